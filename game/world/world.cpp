@@ -1,0 +1,4 @@
+/** @file world.cpp The one world of the running game. */
+#include "game/world/world.h"
+
+World world;

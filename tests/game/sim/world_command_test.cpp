@@ -1,0 +1,73 @@
+// "korvanta-sim world" as a player runs it: the report, the JSON and its arguments.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+Result Sim(const std::string& arguments) {
+    Result result;
+    std::string command = KORVANTA_BIN_DIR "/korvanta-sim " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(WorldCommand, ReportsEveryCategoryWithItsTopTen) {
+    Result r = Sim("world --seed 4 --year 2030");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(Count(r.out, " - Limit "), 17);
+    EXPECT_NE(r.out.find("May 2030"), std::string::npos);
+    // Each category lists ranks 1 to 10.
+    EXPECT_EQ(Count(r.out, "\n     1  "), 17);
+    EXPECT_EQ(Count(r.out, "\n    10  "), 17);
+    EXPECT_EQ(Sim("world --seed 4 --year 2030").out, r.out);
+    EXPECT_NE(Sim("world --seed 5 --year 2030").out, r.out);
+}
+
+TEST(WorldCommand, JsonHoldsTheWholeWorld) {
+    Result r = Sim("world --json --seed 4 --year 2030 --month 0");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(Count(r.out, "\"firstName\":"), 2500);
+    EXPECT_EQ(Count(r.out, "\"rankHistory\":["), 2500);
+    EXPECT_EQ(Count(r.out, "\"limitLbs\":"), 17);
+    EXPECT_EQ(Count(r.out, "\"data1\":"), 60);
+    EXPECT_NE(r.out.find("\"year\":2030"), std::string::npos);
+    EXPECT_NE(r.out.find("\"month\":0"), std::string::npos);
+    EXPECT_NE(r.out.find("\"firstNameCount\":387"), std::string::npos);
+    EXPECT_NE(r.out.find("\"surnameCount\":5621"), std::string::npos);
+}
+
+TEST(WorldCommand, BadArgumentsAreRefusedPlainly) {
+    EXPECT_EQ(Sim("").status, 2);
+    EXPECT_EQ(Sim("planet").status, 2);
+    EXPECT_EQ(Sim("world --seed").status, 2);
+    EXPECT_EQ(Sim("world --seed -3").status, 2);
+    EXPECT_EQ(Sim("world --seed 12abc").status, 2);
+    EXPECT_EQ(Sim("world --month 12").status, 2);
+    EXPECT_EQ(Sim("world --frobnicate").status, 2);
+    Result help = Sim("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: korvanta-sim"), std::string::npos);
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Shared set-up of ./play and ./test: installs the Debian packages the build needs when
+# any is missing, then configures and builds one build folder.
+#   tools/setup.sh <build-dir> <build-type> <sanitize ON|OFF>
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=$1
+build_type=$2
+sanitize=$3
+
+# Every Debian package the build and the suite use. Kept in one list so ./play and ./test
+# never disagree.
+packages=(
+    g++ cmake ninja-build pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+    echo "Installing missing packages: ${missing[*]}"
+    if [[ $(id -u) -eq 0 ]]; then
+        sudo_cmd=()
+    elif command -v sudo >/dev/null; then
+        sudo_cmd=(sudo)
+    else
+        echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -qq
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S "$top" -B "$top/$build_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE="$build_type" -DKORVANTA_SANITIZE="$sanitize" >/dev/null
+cmake --build "$top/$build_dir" -j "$jobs"
