@@ -33,7 +33,8 @@ private:
     std::string fileName;
     std::string text; // the file up to its first NUL byte
     bool loaded = false;
-    // First position of each "[name]" header, keyed by name; built in Open.
+    // First position of each "[name]" header, keyed by name; built in Open. Names with a
+    // bracket in them or longer than 254 characters are left to the plain search.
     std::unordered_map<std::string_view, size_t> firstHeader;
     // Positions of every "[" that starts a line (follows a CR or an LF), ascending.
     std::vector<size_t> lineBrackets;

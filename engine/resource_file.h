@@ -1,8 +1,8 @@
 /** @file resource_file.h The small reader the picture and sound loaders read data
  *  files through, with its numbered result codes. */
 #pragma once
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 enum ResourceResult : int {
     RESOURCE_OK = 0,
@@ -22,8 +22,8 @@ public:
     KResourceFile(const KResourceFile&) = delete;
     KResourceFile& operator=(const KResourceFile&) = delete;
 
-    int Open(const char* path, int mode);           // through OpenDataFile
-    int Seek(int origin, long offset);              // 0 start, 1 current, 2 end
+    int Open(const char* path, int mode); // through OpenDataFile
+    int Seek(int origin, long offset);    // 0 start, 1 current, 2 end
     int Tell(long* position);
     int Read(void* buffer, size_t count);
     int Close();

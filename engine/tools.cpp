@@ -1,0 +1,165 @@
+/** @file tools.cpp The program folder, paths beside it, the per-user folder, message
+ *  boxes and the calendar year. */
+#include "engine/tools.h"
+
+#include "engine/clock.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t PATH_BUFFER = 1024;
+
+char programFolder[PATH_BUFFER] = "";
+bool programFolderKnown = false;
+char programPathResult[PATH_BUFFER] = "";
+char userDataFolder[PATH_BUFFER] = "";
+MessageBoxHandler messageBoxHandler = nullptr;
+
+// Keeps the folder part of a full file path, without the trailing "/".
+bool StoreFolderOf(const char* filePath) {
+    const char* slash = std::strrchr(filePath, '/');
+    if (slash == nullptr) return false;
+    const size_t length = static_cast<size_t>(slash - filePath);
+    if (length >= PATH_BUFFER) return false;
+    std::memcpy(programFolder, filePath, length);
+    programFolder[length] = '\0';
+    return true;
+}
+
+bool FolderOfRunningProgram() {
+    char exe[PATH_BUFFER];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof exe - 1) return false;
+    exe[length] = '\0';
+    return StoreFolderOf(exe);
+}
+
+bool FolderOfArgv0(const char* argv0) {
+    if (argv0 == nullptr || *argv0 == '\0') return false;
+    char* full = realpath(argv0, nullptr);
+    if (full == nullptr) return false;
+    const bool stored = StoreFolderOf(full);
+    std::free(full);
+    return stored;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// mkdir -p; folders we make are private to the user.
+bool MakeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string prefix = path.substr(0, slash);
+        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+    }
+    return IsFolder(path);
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    const passwd* user = getpwuid(getuid());
+    if (user != nullptr && user->pw_dir != nullptr) return user->pw_dir;
+    return "";
+}
+
+// The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
+std::string DataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    if (xdg != nullptr && xdg[0] == '/') {
+        folder = xdg;
+    } else {
+        folder = HomeFolder();
+        if (folder.empty()) return "";
+        folder += "/.local/share";
+    }
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+} // namespace
+
+void InitProgramFolder(const char* argv0) {
+    if (!FolderOfRunningProgram() && !FolderOfArgv0(argv0)) {
+        std::snprintf(programFolder, sizeof programFolder, ".");
+    }
+    programFolderKnown = true;
+    InitClock();
+}
+
+const char* ProgramFolder() {
+    if (!programFolderKnown) InitProgramFolder();
+    return programFolder;
+}
+
+const char* ProgramPath(const char* relative) {
+    if (!programFolderKnown) InitProgramFolder();
+    if (relative == nullptr) relative = "";
+    if (*relative == '/' || *relative == ':' || *relative == '\\') ++relative;
+    // Longer paths are cut at the buffer's end; the data files never come near it.
+    int length = 0;
+    if (relative[0] != '\0' && relative[1] == ':') {
+        length = std::snprintf(programPathResult, sizeof programPathResult, "%s", relative);
+    } else {
+        length = std::snprintf(programPathResult, sizeof programPathResult, "%s/%s", programFolder,
+                               relative);
+    }
+    if (length < 0) programPathResult[0] = '\0';
+    NormalizeSlashes(programPathResult);
+    return programPathResult;
+}
+
+void NormalizeSlashes(char* text) {
+    if (text == nullptr) return;
+    for (; *text != '\0'; ++text) {
+        if (*text == '\\') *text = '/';
+    }
+}
+
+const char* UserDataFolder() {
+    const std::string dataHome = DataHome();
+    if (!dataHome.empty()) {
+        const std::string folder = dataHome + "/Korvanta";
+        if (folder.size() < PATH_BUFFER && MakeFolders(folder)) {
+            std::memcpy(userDataFolder, folder.c_str(), folder.size() + 1);
+            return userDataFolder;
+        }
+    }
+    std::snprintf(userDataFolder, sizeof userDataFolder, "%s", ProgramPath(""));
+    return userDataFolder;
+}
+
+void ShowMessage(const char* caption, const char* text) {
+    if (caption == nullptr) caption = "";
+    if (text == nullptr) text = "";
+    if (messageBoxHandler != nullptr) {
+        messageBoxHandler(caption, text);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+void SetMessageBoxHandler(MessageBoxHandler handler) {
+    messageBoxHandler = handler;
+}
+
+int CurrentYear() {
+    const time_t now = std::time(nullptr);
+    tm local{};
+    if (localtime_r(&now, &local) == nullptr) return 1970;
+    return local.tm_year + 1900;
+}

@@ -1,0 +1,135 @@
+/** @file tools_test.cpp Paths beside the program, the per-user folder, message boxes and
+ *  the year. */
+#include "engine/tools.h"
+
+#include "tests/engine/temp_folder.h"
+
+#include <ctime>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Folder() {
+    return ProgramFolder();
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheTestProgram) {
+    InitProgramFolder("ignored-when-proc-works");
+    const std::string folder = Folder();
+    EXPECT_EQ(std::filesystem::canonical(folder), std::filesystem::canonical(KORVANTA_BIN_DIR));
+    EXPECT_NE(folder.back(), '/');
+}
+
+TEST(ProgramPath, JoinsTheProgramFolder) {
+    EXPECT_EQ(std::string(ProgramPath("data/boxers.ini")), Folder() + "/data/boxers.ini");
+    EXPECT_EQ(std::string(ProgramPath("data\\menu\\title.tga")), Folder() + "/data/menu/title.tga");
+    EXPECT_EQ(std::string(ProgramPath("")), Folder() + "/");
+    EXPECT_EQ(std::string(ProgramPath(nullptr)), Folder() + "/");
+}
+
+TEST(ProgramPath, DropsOneLeadingSeparator) {
+    EXPECT_EQ(std::string(ProgramPath("/data/a")), Folder() + "/data/a");
+    EXPECT_EQ(std::string(ProgramPath("\\data\\a")), Folder() + "/data/a");
+    EXPECT_EQ(std::string(ProgramPath(":data")), Folder() + "/data");
+    EXPECT_EQ(std::string(ProgramPath("//data")), Folder() + "//data") << "only one is dropped";
+}
+
+TEST(ProgramPath, KeepsDrivePaths) {
+    EXPECT_EQ(std::string(ProgramPath("C:/games/save.dat")), "C:/games/save.dat");
+    EXPECT_EQ(std::string(ProgramPath("D:\\saves\\a.dat")), "D:/saves/a.dat");
+    EXPECT_EQ(std::string(ProgramPath("\\C:\\x")), "C:/x") << "the separator goes first";
+}
+
+TEST(ProgramPath, SharesOneBufferAndCutsLongPaths) {
+    const char* first = ProgramPath("first");
+    const char* second = ProgramPath("second");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(std::string(first), Folder() + "/second") << "the first result is gone";
+
+    const std::string longPath(5000, 'p');
+    const std::string result = ProgramPath(longPath.c_str());
+    EXPECT_EQ(result.size(), 1023u);
+    EXPECT_EQ(result, (Folder() + "/" + longPath).substr(0, 1023));
+    const std::string longDrive = "C:" + std::string(3000, 'd');
+    EXPECT_EQ(std::string(ProgramPath(longDrive.c_str())), longDrive.substr(0, 1023));
+}
+
+TEST(NormalizeSlashes, TurnsBackslashesForward) {
+    char path[] = "data\\fight\\\\ring.k3d/";
+    NormalizeSlashes(path);
+    EXPECT_STREQ(path, "data/fight//ring.k3d/");
+    NormalizeSlashes(nullptr);
+}
+
+class UserDataFolderTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+};
+
+TEST_F(UserDataFolderTest, UsesAnAbsoluteXdgDataHomeAndMakesIt) {
+    const std::string dataHome = folder / "deep/er/share";
+    EnvironmentChange xdg("XDG_DATA_HOME", dataHome.c_str());
+    const std::string result = UserDataFolder();
+    EXPECT_EQ(result, dataHome + "/Korvanta");
+    EXPECT_TRUE(std::filesystem::is_directory(result));
+    EXPECT_EQ(std::string(UserDataFolder()), result) << "an existing folder is fine";
+}
+
+TEST_F(UserDataFolderTest, FallsBackToHomeWhenXdgIsEmptyRelativeOrUnset) {
+    EnvironmentChange home("HOME", folder.Path().c_str());
+    const std::string expected = folder / ".local/share/Korvanta";
+    for (const char* xdg : {"", "relative/share", static_cast<const char*>(nullptr)}) {
+        EnvironmentChange setting("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(std::string(UserDataFolder()), expected) << (xdg ? xdg : "(unset)");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(expected));
+    EXPECT_FALSE(std::filesystem::exists(folder / "relative"));
+}
+
+TEST_F(UserDataFolderTest, FallsBackToTheProgramFolderWhenItCannotBeMade) {
+    folder.Write("share", "a file where the folder should be");
+    const std::string blocked = folder / "share";
+    EnvironmentChange xdg("XDG_DATA_HOME", blocked.c_str());
+    const std::string expected = std::string(ProgramPath(""));
+    EXPECT_EQ(std::string(UserDataFolder()), expected);
+}
+
+std::string lastCaption;
+std::string lastText;
+int messages = 0;
+void RecordMessage(const char* caption, const char* text) {
+    lastCaption = caption;
+    lastText = text;
+    ++messages;
+}
+
+TEST(ShowMessage, GoesToTheInstalledHandlerElseToStandardError) {
+    messages = 0;
+    SetMessageBoxHandler(RecordMessage);
+    ShowMessage("Korvanta", "The data folder is missing.");
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(lastCaption, "Korvanta");
+    EXPECT_EQ(lastText, "The data folder is missing.");
+
+    SetMessageBoxHandler(nullptr);
+    ::testing::internal::CaptureStderr();
+    ShowMessage("Error", "boxer01.k3d");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: boxer01.k3d\n");
+    EXPECT_EQ(messages, 1);
+}
+
+TEST(CurrentYear, IsTheLocalYear) {
+    const int year = CurrentYear();
+    const time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    EXPECT_EQ(year, local.tm_year + 1900);
+    EXPECT_GE(year, 2024);
+    EXPECT_LE(year, 2200);
+}
+
+} // namespace
