@@ -65,7 +65,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (!std::strcmp(arg, "--seed")) {
             if (!ParseNumber(next, 0, 4294967295L, number)) {
-                std::fprintf(stderr, "korvanta-sim: --seed needs a whole number from 0 to 4294967295\n");
+                std::fprintf(stderr,
+                             "korvanta-sim: --seed needs a whole number from 0 to 4294967295\n");
                 return 2;
             }
             options.seeded = true;
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
 
     InitProgramFolder(argv[0]);
     // Like the game: seeded from the clock unless a seed makes the run reproducible.
-    Srand(options.seeded ? options.seed : static_cast<uint32_t>(std::time(nullptr)) ^ Milliseconds());
+    Srand(options.seeded ? options.seed
+                         : static_cast<uint32_t>(std::time(nullptr)) ^ Milliseconds());
     world.month = options.month;
     if (!GenerateWorld()) return 1;
     if (options.yearGiven) world.year = options.year;

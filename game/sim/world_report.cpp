@@ -41,7 +41,8 @@ std::string WorldReport() {
             const BoxerRecord& b = world.boxers[i];
             if (b.category != k) continue;
             ++count;
-            if (b.rank >= 1 && b.rank <= TOP_OF_CATEGORY && top[b.rank - 1] < 0) top[b.rank - 1] = i;
+            if (b.rank >= 1 && b.rank <= TOP_OF_CATEGORY && top[b.rank - 1] < 0)
+                top[b.rank - 1] = i;
         }
 
         Append(out, "%s  (%d boxers)\n", Cp1252ToUtf8(CategoryLabel(k)).c_str(), count);
@@ -53,8 +54,7 @@ std::string WorldReport() {
             std::snprintf(record, sizeof record, "%d-%d-%d-%d", b.wins, b.draws, b.losses,
                           b.koWins);
             std::string name = Padded(Cp1252ToUtf8(BoxerNameWithNation(top[r])), 32);
-            Append(out, "  %4d  %s %3d  %-15s %5d\n", b.rank, name.c_str(), b.age, record,
-                   b.value);
+            Append(out, "  %4d  %s %3d  %-15s %5d\n", b.rank, name.c_str(), b.age, record, b.value);
         }
         out += '\n';
     }

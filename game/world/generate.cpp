@@ -24,7 +24,9 @@ constexpr int STARTING_MONEY = 225;
 constexpr int STARTING_STABLE_COUNT = 2;
 constexpr int TRAINING_POINTS = 25;
 
-int16_t Clamp16(int value, int lo, int hi) { return static_cast<int16_t>(std::clamp(value, lo, hi)); }
+int16_t Clamp16(int value, int lo, int hi) {
+    return static_cast<int16_t>(std::clamp(value, lo, hi));
+}
 
 void ResetManagerAndBooks() {
     std::snprintf(world.managerName, sizeof world.managerName, "New Manager");
@@ -170,7 +172,8 @@ void DrawPotentialsAndSkills(BoxerRecord& b) {
     if (base < 1) base = 15;
 
     int16_t* p = b.potential;
-    for (int s : {STRENGTH, ENDURANCE, STAMINA, CHARISMA}) p[s] = static_cast<int16_t>(base + R(top - base));
+    for (int s : {STRENGTH, ENDURANCE, STAMINA, CHARISMA})
+        p[s] = static_cast<int16_t>(base + R(top - base));
     for (int s : {AGILITY, QUICKNESS, TECHNIQUE}) p[s] = static_cast<int16_t>(base + R(top));
     for (int s = 0; s < SKILL_COUNT; ++s) p[s] = std::min<int16_t>(p[s], 99);
 
@@ -193,8 +196,8 @@ int16_t StandingValue(const BoxerRecord& b) {
     float sum = 0;
     for (float s : b.skill) sum += s;
     int ageBand = std::max(1, b.age / 5); // at least 3 for every boxer the world makes
-    int value = static_cast<int>(sum * static_cast<float>(20 - b.category) /
-                                 static_cast<float>(ageBand));
+    int value =
+        static_cast<int>(sum * static_cast<float>(20 - b.category) / static_cast<float>(ageBand));
     if (b.age < 21) value /= 2;
     if (b.age < 19) value /= 3;
     return static_cast<int16_t>(value);
@@ -289,4 +292,6 @@ bool GenerateWorldFromFolder(const std::string& dataFolder) {
     return true;
 }
 
-bool GenerateWorld() { return GenerateWorldFromFolder(ProgramPath("data")); }
+bool GenerateWorld() {
+    return GenerateWorldFromFolder(ProgramPath("data"));
+}

@@ -58,10 +58,13 @@ std::string CategoryLabel(int category) {
 }
 
 std::string DateLabel(int month, int year) {
-    const char* abbreviation = month >= 0 && month < BOOK_MONTHS ? world.monthAbbreviations[month] : "";
+    const char* abbreviation =
+        month >= 0 && month < BOOK_MONTHS ? world.monthAbbreviations[month] : "";
     char text[32];
     std::snprintf(text, sizeof text, "%.3s %d", abbreviation, year);
     return text;
 }
 
-double PoundsToKilograms(int pounds) { return pounds / POUNDS_PER_KILOGRAM; }
+double PoundsToKilograms(int pounds) {
+    return pounds / POUNDS_PER_KILOGRAM;
+}

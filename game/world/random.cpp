@@ -7,7 +7,9 @@ namespace {
 uint32_t next = 1;
 } // namespace
 
-void Srand(uint32_t seed) { next = seed; }
+void Srand(uint32_t seed) {
+    next = seed;
+}
 
 int Rand() {
     next = next * 1103515245u + 12345u;
@@ -19,10 +21,14 @@ int R(int n) {
     return n == 0 ? 0 : value % n;
 }
 
-double U(double a, double b) { return a + (R(32767) / 32767.0) * (b - a); }
+double U(double a, double b) {
+    return a + (R(32767) / 32767.0) * (b - a);
+}
 
 float RandomFloat(double lo, double hi) {
     return static_cast<float>(lo + (R(32767) / 32767.0) * (hi - lo));
 }
 
-uint32_t RandomState() { return next; }
+uint32_t RandomState() {
+    return next;
+}

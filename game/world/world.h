@@ -6,8 +6,8 @@
 
 constexpr int BOXER_COUNT = 2500;
 constexpr int FIGHT_COUNT = 10000;
-constexpr int NATION_COUNT = 60;    // nations 1..60; entry 0 stays empty
-constexpr int CATEGORY_COUNT = 17;  // categories 1..17, 1 the heaviest
+constexpr int NATION_COUNT = 60;   // nations 1..60; entry 0 stays empty
+constexpr int CATEGORY_COUNT = 17; // categories 1..17, 1 the heaviest
 constexpr int BOXERS_PER_CATEGORY_AT_START = 100;
 constexpr int STABLE_SLOTS = 6;
 constexpr int SKILL_COUNT = 7;
@@ -142,7 +142,7 @@ struct NameEntry {
 struct ManagerRecord {
     int32_t reserved;
     int16_t age;
-    float reputation; // 0..9
+    float reputation;             // 0..9
     int16_t stable[STABLE_SLOTS]; // boxer index per slot, -1 empty
     int16_t nation;
     int16_t attributes[ATTRIBUTE_COUNT];
@@ -219,6 +219,12 @@ struct World {
 extern World world;
 
 // Range checks every rule uses before it indexes a table with a stored number.
-inline bool IsBoxerIndex(int index) { return index >= 0 && index < BOXER_COUNT; }
-inline bool IsCategory(int category) { return category >= 1 && category <= CATEGORY_COUNT; }
-inline bool IsNation(int nation) { return nation >= 1 && nation <= NATION_COUNT; }
+inline bool IsBoxerIndex(int index) {
+    return index >= 0 && index < BOXER_COUNT;
+}
+inline bool IsCategory(int category) {
+    return category >= 1 && category <= CATEGORY_COUNT;
+}
+inline bool IsNation(int nation) {
+    return nation >= 1 && nation <= NATION_COUNT;
+}

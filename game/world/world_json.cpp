@@ -39,7 +39,9 @@ public:
         out += text;
     }
     // A fixed-size text field, up to its first NUL.
-    void Text(const char* text, size_t size) { String(std::string_view(text, strnlen(text, size))); }
+    void Text(const char* text, size_t size) {
+        String(std::string_view(text, strnlen(text, size)));
+    }
     void String(std::string_view cp1252) {
         Separate();
         out += '"';

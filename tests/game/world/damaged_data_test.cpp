@@ -61,7 +61,8 @@ protected:
     void ZeroKey(const char* name, const std::string& key) {
         std::string text = Read(name);
         std::string needle = "\n" + key + "=";
-        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+        for (size_t at = text.find(needle); at != std::string::npos;
+             at = text.find(needle, at + 1)) {
             size_t start = at + needle.size();
             size_t end = text.find('\r', start);
             text.replace(start, end - start, "0");

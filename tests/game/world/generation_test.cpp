@@ -139,7 +139,8 @@ TEST_F(NewWorld, ResetsTheManagerTheStableAndTheFights) {
     // Prices grow with the level.
     for (int k = 1; k < EQUIPMENT_LEVELS; ++k)
         EXPECT_GT(world.equipmentPrices[k], world.equipmentPrices[k - 1]);
-    for (int k = 1; k < STAFF_LEVELS; ++k) EXPECT_GT(world.staffPrices[k], world.staffPrices[k - 1]);
+    for (int k = 1; k < STAFF_LEVELS; ++k)
+        EXPECT_GT(world.staffPrices[k], world.staffPrices[k - 1]);
 }
 
 TEST_F(NewWorld, PastCareersLookLivedIn) {
@@ -154,8 +155,10 @@ TEST_F(NewWorld, PastCareersLookLivedIn) {
 }
 
 TEST(NewWorldBooks, OnlyTheMonthsAlreadyGoneGetAPast) {
-    for (auto& row : world.income) for (int16_t& v : row) v = -7;
-    for (auto& row : world.expense) for (int16_t& v : row) v = -7;
+    for (auto& row : world.income)
+        for (int16_t& v : row) v = -7;
+    for (auto& row : world.expense)
+        for (int16_t& v : row) v = -7;
 
     world.month = 0;
     Srand(5);

@@ -20,7 +20,10 @@ TEST(Labels, BoxerNamesWithAndWithoutSurname) {
     world.surnameCount = 2;
     SetName(world.firstNames[2], "Wei", CULTURE_CHINESE);
     SetName(world.firstNames[3], "Jos\xE9", CULTURE_SPANISH);
-    SetName(world.surnames[2], "Pe\xF1" "a", CULTURE_SPANISH);
+    SetName(world.surnames[2],
+            "Pe\xF1"
+            "a",
+            CULTURE_SPANISH);
     std::snprintf(world.nations[9].shortName, 4, "CHN");
     std::snprintf(world.nations[1].shortName, 4, "ARG");
 
@@ -28,8 +31,10 @@ TEST(Labels, BoxerNamesWithAndWithoutSurname) {
     spanish.firstName = 3;
     spanish.lastName = 2;
     spanish.nation = 1;
-    EXPECT_EQ(BoxerDisplayName(5), "Jos\xE9 Pe\xF1" "a");
-    EXPECT_EQ(BoxerNameWithNation(5), "Jos\xE9 Pe\xF1" "a (ARG)");
+    EXPECT_EQ(BoxerDisplayName(5), "Jos\xE9 Pe\xF1"
+                                   "a");
+    EXPECT_EQ(BoxerNameWithNation(5), "Jos\xE9 Pe\xF1"
+                                      "a (ARG)");
 
     BoxerRecord& chinese = world.boxers[6];
     chinese.firstName = 2;
@@ -58,7 +63,8 @@ TEST(Labels, CategoryAndDate) {
 
     EXPECT_EQ(DateLabel(4, 2026), "May 2026");
     EXPECT_EQ(DateLabel(11, 1999), "Dec 1999");
-    std::memcpy(world.monthAbbreviations[0], "Janu", 4); // a copy without its end still cuts at three
+    std::memcpy(world.monthAbbreviations[0], "Janu",
+                4); // a copy without its end still cuts at three
     EXPECT_EQ(DateLabel(0, 2027), "Jan 2027");
     EXPECT_EQ(DateLabel(12, 2027), " 2027");
     std::memcpy(world.monthAbbreviations[0], "Jan", 4);
