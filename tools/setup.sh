@@ -12,7 +12,7 @@ sanitize=$3
 # Every Debian package the build and the suite use. Kept in one list so ./play and ./test
 # never disagree.
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
