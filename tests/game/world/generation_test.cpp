@@ -74,13 +74,15 @@ TEST_F(NewWorld, SkillsStayBetweenAThirdOfTheirCapAndTheCap) {
         for (int s = 0; s < SKILL_COUNT; ++s) {
             SCOPED_TRACE("boxer " + std::to_string(i) + " skill " + std::to_string(s));
             EXPECT_LE(b.potential[s], 99);
-            EXPECT_GE(b.potential[s], 15);
+            EXPECT_GE(b.potential[s], 1);
             EXPECT_LE(b.skill[s], b.potential[s]);
             EXPECT_GE(b.skill[s], b.potential[s] / 3);
         }
-        // Quickness and agility are never shaped below 30.
+        // The shaping by weight never leaves quickness and agility below 30, nor strength,
+        // endurance and stamina below 15.
         EXPECT_GE(b.potential[QUICKNESS], 30);
         EXPECT_GE(b.potential[AGILITY], 30);
+        for (int s : {STRENGTH, ENDURANCE, STAMINA}) EXPECT_GE(b.potential[s], 15);
     }
 }
 
