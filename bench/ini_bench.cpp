@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/ini.h"
+#include "game/world/world_data.h"
 
 namespace {
 
@@ -42,5 +44,38 @@ void PlainSearchEveryName(benchmark::State& state) {
     }
 }
 BENCHMARK(PlainSearchEveryName)->Unit(benchmark::kMillisecond);
+
+// Every lookup a new world makes (nations, weights, all seventeen name files), answered by
+// the plain search: what ReadAllWorldDataFiles in world_bench.cpp would cost without the
+// index.
+void PlainSearchAllWorldDataFiles(benchmark::State& state) {
+    struct File {
+        std::string text;
+        int sections;
+        std::vector<const char*> keys;
+    };
+    std::vector<File> files;
+    auto add = [&](const std::string& name, int sections, std::vector<const char*> keys) {
+        KIniFile ini;
+        ini.Open((std::string(KORVANTA_SOURCE_DIR "/data/") + name).c_str());
+        files.push_back({ini.Text(), sections, std::move(keys)});
+    };
+    add("nation.ini", NATION_COUNT, {"Long", "Short", "Data1", "Data2"});
+    add("weights.ini", CATEGORY_COUNT, {"N", "S", "W"});
+    for (const NameFile& f : nameFiles) add(f.fileName, f.sections, {"N"});
+
+    char value[32];
+    char section[16];
+    for (auto _ : state) {
+        for (const File& f : files) {
+            for (int s = 1; s <= f.sections; ++s) {
+                std::snprintf(section, sizeof section, "%d", s);
+                for (const char* key : f.keys) IniPlainReadString(f.text, section, key, value, 21);
+                benchmark::DoNotOptimize(value[0]);
+            }
+        }
+    }
+}
+BENCHMARK(PlainSearchAllWorldDataFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
