@@ -1,0 +1,28 @@
+/** @file prefs.h The start-up options kept between runs: the 62-byte preferences file. */
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int PREFS_BYTES = 62;
+
+struct Prefs {
+    uint8_t windowed = 0;
+    uint8_t useSoftwareRenderer = 1; // the launcher's "use DirectX" box
+    int16_t language = 0;
+    uint8_t searchView = 0; // the boxer-search screen's view switch
+    uint8_t firstRunDone = 0;
+};
+
+extern Prefs prefs;
+
+std::string PrefsPath();
+
+// Reads the file; a missing, short or unreadable file leaves the defaults above.
+void ReadPrefs();
+// Writes the whole file crash-safe; false (and the old file kept) when it cannot.
+bool WritePrefs();
+
+// The file image and back, for tests and the loader.
+std::vector<uint8_t> MakePrefsImage(const Prefs& p);
+Prefs PrefsFromImage(const uint8_t* image, size_t size);
