@@ -1,0 +1,50 @@
+/** @file save_bench.cpp Saving and loading a slot, from the world tables to the disk and back. */
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "game/shell/save_slot.h"
+#include "game/world/generate.h"
+#include "game/world/random.h"
+
+namespace {
+
+// The slots go to a private folder, never the player's own.
+void UseScratchFolder() {
+    static std::string home = (std::filesystem::temp_directory_path() /
+                               ("korvanta-bench-" + std::to_string(::getpid())))
+                                  .string();
+    std::filesystem::create_directories(home);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    Srand(1);
+    GenerateWorldFromFolder(KORVANTA_SOURCE_DIR "/data");
+}
+
+void SaveASlot(benchmark::State& state) {
+    UseScratchFolder();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveSlot(0));
+}
+BENCHMARK(SaveASlot)->Unit(benchmark::kMillisecond);
+
+void LoadASlot(benchmark::State& state) {
+    UseScratchFolder();
+    SaveSlot(0);
+    for (auto _ : state) benchmark::DoNotOptimize(LoadSlot(0));
+}
+BENCHMARK(LoadASlot)->Unit(benchmark::kMillisecond);
+
+// The file image alone, without the disk.
+void MakeAndCheckSlotImage(benchmark::State& state) {
+    UseScratchFolder();
+    std::string problem;
+    for (auto _ : state) {
+        std::vector<uint8_t> image = MakeSlotImage();
+        benchmark::DoNotOptimize(LoadSlotImage(image.data(), image.size(), problem));
+    }
+}
+BENCHMARK(MakeAndCheckSlotImage)->Unit(benchmark::kMillisecond);
+
+} // namespace
