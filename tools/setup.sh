@@ -14,6 +14,8 @@ sanitize=$3
 packages=(
     g++ cmake ninja-build pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
+    libfmt-dev
+    python3-numpy vorbis-tools espeak-ng
 )
 
 missing=()
