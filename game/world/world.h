@@ -198,6 +198,13 @@ struct World {
 
     int16_t recentResults[RECENT_RESULTS]; // 1 win, 2 loss, 3 draw, 0 none; newest last
 
+    // The popup message and what it is about; a save does not store these.
+    int16_t message;    // 0 none
+    int16_t eventBoxer; // the boxer a message names
+    int16_t eventSlot;  // an amount factor or a stable slot, by message
+    uint8_t careerOver; // dismissing the message then ends the career
+    int16_t redMonths;  // month-ends closed in the red, a save does not store it
+
     // The boxer search: the seven minimum skills first, then the statistics filters.
     int16_t searchFilters[SEARCH_FILTER_COUNT];
     uint8_t searchSwitchOne;

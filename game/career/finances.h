@@ -1,0 +1,23 @@
+/** @file finances.h The monthly books: paying for equipment and staff, new prices, red
+ *  months, sponsor offers and the charisma income; the choices on the finances screen. */
+#pragma once
+
+constexpr int RED_MONTHS_TO_RUIN = 6;
+
+// Month-end, before the month changes: pay the month, draw new prices, count a red month.
+void CloseMonthBooks();
+// Month-end per stable slot: the talked flag clears, an accepted sponsorship loses a month.
+void CloseSlotMonth(int slot);
+// Month-end per stable boxer, after his training: a sponsor offer may arrive.
+void OfferSponsor(int slot);
+// Start of the new month: its rows, its running costs, the charisma income.
+void OpenMonthBooks();
+
+// The prices of every level for the present stable count.
+void DrawRunningCostPrices();
+
+// The finances screen's choose and accept buttons.
+void ChooseEquipmentLevel(int level);
+void ChooseStaffLevel(int level);
+// False when the slot has no offer to accept (nothing changes).
+bool AcceptSponsorOffer(int slot);
