@@ -1,0 +1,211 @@
+/** @file booking.cpp Challenges and the fight schedule. */
+#include "game/career/booking.h"
+
+#include "game/world/messages.h"
+#include "game/world/random.h"
+#include "game/world/world.h"
+
+namespace {
+
+constexpr int MIN_FITNESS_TO_BOOK = 3;
+constexpr int MAX_PLACES_ABOVE = 5;
+constexpr int MAX_PLACES_BELOW = 9;
+constexpr int MIN_PURSE = 5;
+
+int BoxerOfSlot(int slot) {
+    if (slot < 0 || slot >= STABLE_SLOTS) return -1;
+    return IsBoxerIndex(world.manager.stable[slot]) ? world.manager.stable[slot] : -1;
+}
+
+bool SlotsOfBoxerBooked(int boxer) {
+    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
+        if (world.manager.stable[slot] == boxer && world.booked[slot]) return true;
+    }
+    return false;
+}
+
+void SetBookedFlags(int boxer, uint8_t value) {
+    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
+        if (world.manager.stable[slot] == boxer) world.booked[slot] = value;
+    }
+}
+
+bool FoughtNextMonth(int boxer) {
+    int month, year;
+    NextMonth(month, year);
+    for (const FightRecord& f : world.fights) {
+        if (f.boxerA == boxer && f.winner != WINNER_NOT_FOUGHT && f.month == month &&
+            (f.year == year || (world.month == 11 && f.year > world.year)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void BuildRankingRows(int category) {
+    for (int row = 0; row < RANKING_ROWS; ++row) {
+        world.rankingRows[row] = -1;
+        for (int i = 0; i < BOXER_COUNT; ++i) {
+            if (world.boxers[i].rank == row + 1 && world.boxers[i].category == category) {
+                world.rankingRows[row] = static_cast<int16_t>(i);
+                break;
+            }
+        }
+    }
+}
+
+int CentredPageStart(int rank, int pageStart) {
+    if (rank < 1 || rank > RANKING_ROWS) return pageStart;
+    return (rank - 1) / RANKING_PAGE_ROWS * RANKING_PAGE_ROWS;
+}
+
+void NextMonth(int& month, int& year) {
+    month = world.month + 1;
+    year = world.year;
+    if (month > 11) {
+        month = 0;
+        ++year;
+    }
+}
+
+bool RestingAfterTopTenFight(int slot) {
+    int boxer = BoxerOfSlot(slot);
+    if (boxer < 0 || world.boxers[boxer].rank > 10) return false;
+    for (const FightRecord& f : world.fights) {
+        if (f.boxerA == boxer && f.winner != WINNER_NOT_FOUGHT && f.year == world.year &&
+            world.month - f.month < 4)
+            return true;
+    }
+    return false;
+}
+
+int ChooseOpponent(int slot, int row) {
+    int boxer = BoxerOfSlot(slot);
+    if (boxer < 0) return -1;
+    if (SlotsOfBoxerBooked(boxer)) {
+        RaiseMessage(4);
+        return -1;
+    }
+    if (world.boxers[boxer].fitness < MIN_FITNESS_TO_BOOK) {
+        RaiseMessage(34);
+        return -1;
+    }
+    if (FoughtNextMonth(boxer)) {
+        RaiseMessage(30);
+        return -1;
+    }
+    if (RestingAfterTopTenFight(slot)) {
+        RaiseMessage(43);
+        return -1;
+    }
+    if (row < 0 || row >= RANKING_ROWS || !IsBoxerIndex(world.rankingRows[row])) return -1;
+    int opponent = world.rankingRows[row];
+    if (world.boxers[opponent].owner == OWNER_PLAYER) {
+        RaiseMessage(1);
+        return -1;
+    }
+    return opponent;
+}
+
+int ScheduledRounds(int a, int b) {
+    int d = R(10);
+    int rounds;
+    if (d >= 7) {
+        rounds = a < 26 || b < 26 ? 10 : 8;
+    } else if (d <= 2) {
+        rounds = 12;
+    } else {
+        rounds = 10;
+    }
+    if (a < 11 || b < 11) rounds = 12;
+    if (a > 74 || b > 74) rounds = 8 + 2 * R(2);
+    return rounds;
+}
+
+int FightPurse(int a, int b, int ownCategory, float ownCharisma, float opponentCharisma) {
+    int p = (101 - a) / 3 + (101 - b) / 3;
+    p = static_cast<int>(
+        (p + ownCharisma / 5.0 + opponentCharisma / 5.0) * ((18 - ownCategory) / 15.0 + 1) + 5);
+    p = p / 10 * 10 + 1; // purses end in 1
+    if (p < MIN_PURSE) p = MIN_PURSE;
+    if (a < 11 || b < 11) p = static_cast<int>(p * 1.5);
+    return p;
+}
+
+int BookFight(int slot, int opponent, int month, int year) {
+    int boxer = BoxerOfSlot(slot);
+    if (boxer < 0) return -1;
+    if (!IsBoxerIndex(opponent)) {
+        RaiseMessage(6);
+        return -1;
+    }
+    const BoxerRecord& own = world.boxers[boxer];
+    const BoxerRecord& other = world.boxers[opponent];
+    if (own.category != other.category) {
+        RaiseMessage(3);
+        return -1;
+    }
+    if (own.rank - other.rank > MAX_PLACES_ABOVE) {
+        RaiseMessage(2);
+        return -1;
+    }
+    if (other.rank - own.rank > MAX_PLACES_BELOW) {
+        RaiseMessage(42);
+        return -1;
+    }
+    for (int i = 0; i < FIGHT_COUNT; ++i) {
+        const FightRecord& f = world.fights[i];
+        if (f.boxerA != -1 && f.boxerB == opponent && f.month == month && f.year == year) {
+            world.eventBoxer = f.boxerA; // the popup names the boxer who booked him
+            RaiseMessage(5);
+            return -1;
+        }
+    }
+
+    for (int i = 0; i < FIGHT_COUNT; ++i) {
+        FightRecord& f = world.fights[i];
+        if (f.boxerA != -1) continue;
+        f = FightRecord{};
+        f.boxerA = static_cast<int16_t>(boxer);
+        f.boxerB = static_cast<int16_t>(opponent);
+        f.month = static_cast<int16_t>(month);
+        f.year = static_cast<int16_t>(year);
+        f.winner = WINNER_NOT_FOUGHT;
+        f.koRound = -1;
+        f.tkoRound = -1;
+        f.rounds = static_cast<int16_t>(ScheduledRounds(own.rank, other.rank));
+        f.purse = static_cast<int16_t>(FightPurse(own.rank, other.rank, own.category,
+                                                  own.skill[CHARISMA], other.skill[CHARISMA]));
+        SetBookedFlags(boxer, 1);
+        return i;
+    }
+    return -1; // ten thousand fights booked: the schedule is full
+}
+
+int ShownBooking(int slot) {
+    int boxer = BoxerOfSlot(slot);
+    if (boxer < 0 || !world.booked[slot]) return -1;
+    for (int i = 0; i < FIGHT_COUNT; ++i) {
+        const FightRecord& f = world.fights[i];
+        if (f.boxerA == boxer &&
+            ((f.year == world.year && f.month > world.month) || f.year > world.year))
+            return i;
+    }
+    return -1;
+}
+
+bool CancelFight(int slot, int fight) {
+    int boxer = BoxerOfSlot(slot);
+    if (boxer < 0 || fight < 0 || fight >= FIGHT_COUNT || world.fights[fight].boxerA != boxer)
+        return false;
+    FightRecord& f = world.fights[fight];
+    world.money -= f.purse / 2;
+    f.boxerA = -1;
+    f.boxerB = -1;
+    f.month = 0;
+    f.year = 0;
+    f.winner = WINNER_NOT_FOUGHT;
+    SetBookedFlags(boxer, 0);
+    return true;
+}

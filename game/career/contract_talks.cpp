@@ -1,0 +1,94 @@
+/** @file contract_talks.cpp Talks, releases and renewals. */
+#include "game/career/contract_talks.h"
+
+#include <algorithm>
+
+#include "game/world/messages.h"
+#include "game/world/random.h"
+#include "game/world/stable.h"
+#include "game/world/world.h"
+
+namespace {
+
+constexpr int MAX_MORALE = 10;
+constexpr int RENEWAL_REFUSED_FROM = 9;
+constexpr int MIN_SHARE = 3;
+constexpr int MAX_SHARE = 50;
+
+BoxerRecord* BoxerOfSlot(int slot) {
+    if (slot < 0 || slot >= STABLE_SLOTS || !IsBoxerIndex(world.manager.stable[slot]))
+        return nullptr;
+    return &world.boxers[world.manager.stable[slot]];
+}
+
+} // namespace
+
+bool TalkToBoxer(int slot) {
+    BoxerRecord* b = BoxerOfSlot(slot);
+    if (!b || world.talked[slot]) return false;
+    if (R(15) < world.manager.attributes[ATTRIBUTE_PSYCHOLOGY]) {
+        if (b->morale >= MAX_MORALE) {
+            RaiseMessage(10);
+        } else {
+            ++b->morale;
+            RaiseMessage(8);
+        }
+    } else {
+        RaiseMessage(9);
+    }
+    world.talked[slot] = 1;
+    return true;
+}
+
+bool ReleaseBoxer(int slot) {
+    BoxerRecord* b = BoxerOfSlot(slot);
+    if (!b) return false;
+    if (world.booked[slot]) {
+        RaiseMessage(35);
+        return false;
+    }
+    if (world.stableCount <= 1) {
+        RaiseMessage(11);
+        return false;
+    }
+    // Releasing costs nothing: the boxer simply walks out of his contract.
+    b->contractMonths = 0;
+    b->owner = OWNER_FREE;
+    RemoveFromStable(slot);
+    world.selectedBoxer = world.manager.stable[0];
+    world.selectedSlot = 0;
+    return true;
+}
+
+bool RenewContract(int slot) {
+    BoxerRecord* b = BoxerOfSlot(slot);
+    if (!b) return false;
+    if (b->contractMonths >= RENEWAL_REFUSED_FROM) {
+        RaiseMessage(25);
+        return false;
+    }
+    const int negotiation = world.manager.attributes[ATTRIBUTE_NEGOTIATION];
+    const int v = b->rank / 10;
+    b->contractMonths = static_cast<int16_t>(b->contractMonths + R(negotiation) + 6);
+    int share = b->contractPercent;
+    if (R(9) < 4) {
+        if (negotiation >= 7) {
+            share += v / 4;
+        } else {
+            share += v / 3;
+            if (negotiation < 3) share += v / 2;
+        }
+        share = std::min(share, MAX_SHARE);
+    } else {
+        if (negotiation >= 7) {
+            share -= v / 2;
+        } else {
+            share -= v / 3;
+            if (negotiation < 3) share -= v / 4;
+        }
+        share = std::max(share, MIN_SHARE);
+    }
+    b->contractPercent = static_cast<int16_t>(share);
+    RaiseMessage(24);
+    return true;
+}
