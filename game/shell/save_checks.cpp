@@ -68,6 +68,9 @@ void CheckStable(const World& w, Checker& c) {
     for (uint8_t flag : w.booked) c.InRange("a booked flag", flag, 0, 1);
     for (uint8_t flag : w.talked) c.InRange("a talked flag", flag, 0, 1);
     c.InRange("the manager's nation", w.manager.nation, 1, NATION_COUNT);
+    c.InRange("the months in the red", w.redMonths, 0, 6);
+    c.InRange("the manager-age notice", w.managerAgeNoticeShown, 0, 1);
+    c.InRange("the contract warning", w.contractWarningShown, 0, 1);
 }
 
 void CheckFights(const World& w, Checker& c) {

@@ -69,7 +69,17 @@ void WalkManagerBlock(Io& io, ManagerRecord& m) {
     for (int16_t& a : m.attributes) io.I16(a);
     for (int16_t& c : m.counters) io.I16(c);
     io.Reserved(2);
-    io.Reserved(SLOT_MANAGER_BLOCK_BYTES - 48);
+}
+
+// The career's own counters live in the manager block's reserved bytes, which other builds
+// write as zeros and never read: the red months would otherwise start again at every load.
+template <typename Io>
+void WalkCareerCounters(Io& io, World& w) {
+    io.At(SLOT_MANAGER_BLOCK + 48);
+    io.I16(w.redMonths);
+    io.I8(w.managerAgeNoticeShown);
+    io.I8(w.contractWarningShown);
+    io.Reserved(SLOT_MANAGER_BLOCK_BYTES - 52);
 }
 
 // Everything after the title, in file order.
@@ -126,6 +136,7 @@ void WalkSlot(Io& io, SlotTables t) {
     io.I8(t.shell.managerPanelOpen);
     for (uint8_t& v : w.talked) io.I8(v);
     WalkManagerBlock(io, w.manager);
+    WalkCareerCounters(io, w);
     io.At(SLOT_BOXERS);
     for (BoxerRecord& b : w.boxers) WalkBoxer(io, b);
     io.At(SLOT_FIGHTS);

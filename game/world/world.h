@@ -193,8 +193,8 @@ struct World {
     int16_t sponsorKind[STABLE_SLOTS];
     int16_t sponsorMonths[STABLE_SLOTS];
     uint8_t sponsorAccepted[STABLE_SLOTS];
-    uint8_t managerAgeNoticeShown; // a save does not store it
-    uint8_t contractWarningShown;  // a save does not store it
+    uint8_t managerAgeNoticeShown; // saved in the manager block's reserved bytes
+    uint8_t contractWarningShown;  // saved in the manager block's reserved bytes
 
     int16_t recentResults[RECENT_RESULTS]; // 1 win, 2 loss, 3 draw, 0 none; newest last
 
@@ -203,7 +203,7 @@ struct World {
     int16_t eventBoxer; // the boxer a message names
     int16_t eventSlot;  // an amount factor or a stable slot, by message
     uint8_t careerOver; // dismissing the message then ends the career
-    int16_t redMonths;  // month-ends closed in the red, a save does not store it
+    int16_t redMonths;  // month-ends closed in the red, saved in the manager block
 
     // The boxer search: the seven minimum skills first, then the statistics filters.
     int16_t searchFilters[SEARCH_FILTER_COUNT];

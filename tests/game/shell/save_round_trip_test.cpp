@@ -48,6 +48,8 @@ void MakeCareer(uint32_t seed) {
     world.viewCategory = 9;
     world.recentResults[9] = 1;
     world.talked[1] = 1;
+    world.redMonths = 4;
+    world.managerAgeNoticeShown = 1;
     shell.managerPanelOpen = 1;
 }
 
@@ -69,6 +71,7 @@ TEST_F(SaveFolder, ASavedCareerLoadsBackExactly) {
     // Play on a different world, then load.
     MakeCareer(22);
     world.careerEarnings = 5;
+    world.redMonths = 0;
     shell.managerPanelOpen = 0;
     ASSERT_TRUE(LoadSlot(3));
     EXPECT_EQ(WorldToJson(), before);
@@ -76,6 +79,9 @@ TEST_F(SaveFolder, ASavedCareerLoadsBackExactly) {
     EXPECT_EQ(world.manager.stable[1], 107);
     EXPECT_EQ(world.fights[1].winner, 107);
     EXPECT_EQ(shell.managerPanelOpen, 1);
+    // The months in the red survive a load, or a bankrupt career could start afresh.
+    EXPECT_EQ(world.redMonths, 4);
+    EXPECT_EQ(world.managerAgeNoticeShown, 1);
     EXPECT_EQ(world.careerEarnings, 70000 & 0xFFFF);
     EXPECT_TRUE(messages.empty());
 }
@@ -129,6 +135,8 @@ TEST_F(SaveFolder, BlocksStandAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(I16At(image, 300698 + 24 * 1 + 8), 107); // fight 1's winner
     EXPECT_EQ(image[300698 + 24 * 1 + 14], 1);         // unanimous
     EXPECT_EQ(I16At(image, 540716), 1);                // the newest recent result
+    EXPECT_EQ(I16At(image, 5898 + 48), 4);             // months in the red, in reserved bytes
+    for (size_t i = 5898 + 52; i < 10698; ++i) ASSERT_EQ(image[i], 0) << i;
 }
 
 TEST_F(SaveFolder, TheLaterCopyOfTheResultHeadWins) {
