@@ -105,6 +105,9 @@ void AgeStableBoxer(int boxer) {
         }
         b.skill[TECHNIQUE] -= static_cast<float>(R(2) + 1);
         b.potential[TECHNIQUE] = static_cast<int16_t>(b.potential[TECHNIQUE] - (R(2) + 1));
+        // A cap that falls takes the skill down with it.
+        for (Skill s : FIGHT_SKILLS)
+            b.skill[s] = std::min(b.skill[s], static_cast<float>(b.potential[s]));
     }
 
     if (b.retiring && b.age > 34 && !MessageShowing()) {
@@ -205,7 +208,11 @@ void FreeAgentDrift(int boxer) {
     for (Skill s : drifting) {
         float& skill = b.skill[s];
         skill = std::min(skill, 99.0f);
-        if (skill < 5) skill = static_cast<float>(R(5) + 5);
+        if (skill < 5) {
+            // A worn-out skill comes back a little, never past its cap.
+            skill = static_cast<float>(R(5) + 5);
+            skill = std::min(skill, static_cast<float>(b.potential[s]));
+        }
     }
 }
 
