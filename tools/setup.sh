@@ -14,8 +14,10 @@ sanitize=$3
 packages=(
     g++ cmake ninja-build pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libsdl2-image-dev libgl-dev libegl-dev libgl1-mesa-dri libpixman-1-dev
     libfmt-dev
     python3-numpy vorbis-tools espeak-ng
+    python3-pil fonts-dejavu-core fonts-liberation
 )
 
 missing=()
