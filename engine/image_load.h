@@ -1,0 +1,43 @@
+/** @file image_load.h Decoding pictures (PNG, JPEG, TGA, BMP, GIF) into 32-bit pixels,
+ *  the decoder chosen by the file name and the size checked before a full decode. */
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum ImageFormat : int {
+    IMAGE_UNKNOWN = 0,
+    IMAGE_TGA,
+    IMAGE_JPEG,
+    IMAGE_BMP,
+    IMAGE_PNG,
+    IMAGE_GIF,
+};
+
+// Pictures larger than this on either side are refused before decoding, so a damaged
+// or hostile header cannot make the decoder allocate gigabytes.
+constexpr int MAX_IMAGE_SIDE = 8192;
+
+// Decoded pixels, top row first, each 0xAARRGGBB. hasAlpha says whether the file had an
+// alpha channel (or a transparent palette entry); without it every alpha is 255.
+struct KImage {
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+    std::vector<uint32_t> pixels;
+};
+
+// The decoder for a name: the lower-cased name is searched for ".tga", ".jpg", ".bmp",
+// ".png", ".gif" in that order, a later find overriding an earlier one. Nothing else is
+// recognised (a ".jpeg" name finds no decoder).
+ImageFormat ImageFormatForName(const char* name);
+
+// The picture's size from its header alone; false when the header is damaged or not of
+// that format.
+bool ReadImageDimensions(ImageFormat format, const uint8_t* data, size_t size, int* width,
+                         int* height);
+
+// Decodes with the decoder the name picks (the name only chooses; the bytes are given).
+bool DecodeImageMemory(const char* name, const void* data, size_t size, KImage* image);
+// Reads the file by its real name (case-insensitive fallback) and decodes it.
+bool DecodeImageFile(const char* path, KImage* image);

@@ -1,0 +1,498 @@
+/** @file window.cpp What both windows share: the SDL window, event translation, frame
+ *  placement, pacing, the hidden-window wait, screenshots and the built-in pointer. */
+#include "engine/window.h"
+
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/clock.h"
+#include "engine/cp1252.h"
+#include "engine/graphic.h"
+#include "engine/image_write.h"
+#include "engine/input.h"
+#include "engine/tools.h"
+#include "engine/window_gl.h"
+#include "engine/window_soft.h"
+
+namespace {
+
+KDisplayWindow* currentWindow = nullptr;
+
+void PumpCurrentWindow() {
+    if (currentWindow) currentWindow->PumpMessages();
+}
+
+bool HeadlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+void SdlMessageBox(const char* caption, const char* text) {
+    SDL_Window* parent = currentWindow ? currentWindow->WindowHandle() : nullptr;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, parent) != 0)
+        std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+}
+
+// The built-in pointer: an arrow, black outline, white inside.
+constexpr int POINTER_SIDE = 16;
+const char* const pointerRows[POINTER_SIDE] = {
+    "X...............", // 0
+    "XX..............", // 1
+    "XoX.............", // 2
+    "XooX............", // 3
+    "XoooX...........", // 4
+    "XooooX..........", // 5
+    "XoooooX.........", // 6
+    "XooooooX........", // 7
+    "XoooooooX.......", // 8
+    "XooooooooX......", // 9
+    "XoooooXXXXX.....", // 10
+    "XooXooX.........", // 11
+    "XoX.XooX........", // 12
+    "XX..XooX........", // 13
+    "X....XooX.......", // 14
+    ".....XXXX.......", // 15
+};
+static_assert(sizeof(pointerRows) / sizeof(pointerRows[0]) == POINTER_SIDE);
+
+int ButtonNumber(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 3;
+        default: return 0;
+    }
+}
+
+} // namespace
+
+FrameRect LetterboxRect(int windowW, int windowH, int frameW, int frameH) {
+    if (windowW <= 0 || windowH <= 0 || frameW <= 0 || frameH <= 0) return {0, 0, frameW, frameH};
+    // Compare windowW / frameW with windowH / frameH without rounding.
+    int w, h;
+    if (static_cast<int64_t>(windowW) * frameH <= static_cast<int64_t>(windowH) * frameW) {
+        w = windowW;
+        h = static_cast<int>(static_cast<int64_t>(windowW) * frameH / frameW);
+    } else {
+        h = windowH;
+        w = static_cast<int>(static_cast<int64_t>(windowH) * frameW / frameH);
+    }
+    return {(windowW - w) / 2, (windowH - h) / 2, w, h};
+}
+
+void WindowToFrame(const FrameRect& rect, int frameW, int frameH, int wx, int wy, int* fx,
+                   int* fy) {
+    if (rect.width <= 0 || rect.height <= 0) {
+        *fx = wx;
+        *fy = wy;
+        return;
+    }
+    double x = (wx - rect.x) * static_cast<double>(frameW) / rect.width;
+    double y = (wy - rect.y) * static_cast<double>(frameH) / rect.height;
+    *fx = static_cast<int>(std::floor(x));
+    *fy = static_cast<int>(std::floor(y));
+}
+
+int TranslateEvent(const SDL_Event& event, const FrameRect& rect, int frameW, int frameH,
+                   KEvent* out, int max) {
+    if (max <= 0) return 0;
+    KEvent e;
+    e.message = event.type;
+    int count = 0;
+    auto emit = [&](const KEvent& record) {
+        if (count < max) out[count++] = record;
+    };
+    auto position = [&](int wx, int wy) {
+        int fx, fy;
+        WindowToFrame(rect, frameW, frameH, wx, wy, &fx, &fy);
+        SetMousePosition(fx, fy);
+    };
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            position(event.motion.x, event.motion.y);
+            e.type = EVENT_MOUSE_MOVE;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            position(event.button.x, event.button.y);
+            e.button = ButtonNumber(event.button.button);
+            if (e.button == 0) return 0;
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            SetMouseButton(e.button, down);
+            e.type = down ? EVENT_BUTTON_DOWN : EVENT_BUTTON_UP;
+            // The second press of a double click arrives as the double click itself.
+            if (down && event.button.clicks == 2 && e.button != 3) e.type = EVENT_DOUBLE_CLICK;
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            // One notch is 120, as desktop wheels count it.
+            int delta = event.wheel.y * 120;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+            delta = std::clamp(delta, -32768, 32767);
+            SetMouseWheelDelta(delta);
+            e.type = EVENT_WHEEL;
+            e.wheelDelta = static_cast<int16_t>(delta);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            e.virtualKey = event.key.keysym.sym;
+            e.lparam = event.key.keysym.scancode;
+            e.keyCode = KeyCodeForPlatformKey(event.key.keysym.sym);
+            // Right Alt counts as Alt, as the desktop reports either as the one Alt key.
+            if (e.keyCode == KEY_NONE && event.key.keysym.sym == SDLK_RALT) e.keyCode = KEY_ALT;
+            SetKeyState(e.keyCode, event.type == SDL_KEYDOWN);
+            e.type = event.type == SDL_KEYDOWN ? EVENT_KEY_DOWN : EVENT_KEY_UP;
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            std::string text = Utf8ToCp1252(event.text.text);
+            e.type = EVENT_CHARACTER;
+            e.mouseX = MouseX();
+            e.mouseY = MouseY();
+            for (char c : text) {
+                e.character = static_cast<uint8_t>(c);
+                emit(e);
+            }
+            return count;
+        }
+        default: return 0;
+    }
+    e.mouseX = MouseX();
+    e.mouseY = MouseY();
+    emit(e);
+    if (event.type == SDL_MOUSEBUTTONUP && e.button == 2) {
+        KEvent menu;
+        menu.type = EVENT_CONTEXT_MENU;
+        menu.message = event.type;
+        menu.mouseX = e.mouseX;
+        menu.mouseY = e.mouseY;
+        emit(menu);
+    }
+    return count;
+}
+
+// The GL driver keeps a few allocations for the whole run and frees them at no point;
+// they are the driver's, not ours, and the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libLLVM\n"
+           "leak:libgallium\nleak:libglapi.so\n";
+}
+
+// The leak checker's tracking of dynamic thread-local blocks misreads the GL driver's
+// (it reports a block at a nonsense address and stops); the driver's blocks hold
+// nothing of ours, so that tracking is switched off.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+// Keeps every library loaded so far in memory until the process ends, so what the driver
+// still holds at exit can be traced back to it.
+void KeepGraphicsDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+KDisplayWindow* CreateDisplayWindow(bool useOpenGL, bool withDepthBuffer) {
+    SetOpenGLRenderer(useOpenGL);
+    InitProgramFolder();
+    if (useOpenGL) return new KDisplayWindowGL(withDepthBuffer);
+    return new KDisplayWindowSoft(withDepthBuffer);
+}
+
+KDisplayWindow* CurrentDisplayWindow() {
+    return currentWindow;
+}
+
+KDisplayWindow::KDisplayWindow(bool openGL, bool withDepthBuffer)
+    : openGL(openGL), withDepthBuffer(withDepthBuffer) {
+    for (int y = 0; y < POINTER_SIDE; ++y)
+        for (int x = 0; x < POINTER_SIDE; ++x) {
+            char c = pointerRows[y][x];
+            ownPointerPixels[y * POINTER_SIDE + x] =
+                c == 'X' ? 0xff000000u : (c == 'o' ? 0xffffffffu : 0u);
+        }
+}
+
+KDisplayWindow::~KDisplayWindow() {
+    // Derived destructors release their renderer and call DestroySdlWindow.
+}
+
+bool KDisplayWindow::CreateSdlWindow(int w, int h, bool windowed, const char* title,
+                                     uint32_t extraFlags) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    quit = false;
+    width = w;
+    height = h;
+    uint32_t flags = SDL_WINDOW_RESIZABLE | extraFlags;
+    if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                              h, flags);
+    if (!window) return false;
+    fullScreen = !windowed;
+    SDL_SetWindowMinimumSize(window, w / 4 > 0 ? w / 4 : 1, h / 4 > 0 ? h / 4 : 1);
+    currentWindow = this;
+    InitInput();
+    SetMessagePump(PumpCurrentWindow);
+    if (!HeadlessDriver()) SetMessageBoxHandler(SdlMessageBox);
+    SDL_StartTextInput();
+    return true;
+}
+
+void KDisplayWindow::DestroySdlWindow() {
+    FreeOwnPointer();
+    rawHook = nullptr;
+    eventHook = nullptr;
+    ShowSystemCursor();
+    if (currentWindow == this) {
+        currentWindow = nullptr;
+        SetMessagePump(nullptr);
+        SetMessageBoxHandler(nullptr);
+    }
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    quit = true;
+    // With the last window gone the video layer is closed too, so the GL driver's
+    // worker threads end before the program does.
+    if (!currentWindow && SDL_WasInit(SDL_INIT_VIDEO)) {
+        KeepGraphicsDriverLoaded(); // what the driver loaded while drawing stays too
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void KDisplayWindow::PlaceFrame() {
+    int ww = width, wh = height;
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    placement = LetterboxRect(ww, wh, width, height);
+}
+
+void KDisplayWindow::SetBackgroundColor(float r, float g, float b, float a) {
+    background[0] = r;
+    background[1] = g;
+    background[2] = b;
+    background[3] = a;
+}
+
+void KDisplayWindow::RequestQuit() {
+    quit = true;
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_PushEvent(&event);
+}
+
+bool KDisplayWindow::SwitchFullScreen(bool wanted) {
+    if (!window || wanted == fullScreen) return fullScreen;
+    if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return fullScreen;
+    fullScreen = wanted;
+    if (!wanted) {
+        SDL_SetWindowSize(window, width, height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    PlaceFrame();
+    return fullScreen;
+}
+
+bool KDisplayWindow::HasFocus() {
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void KDisplayWindow::SetWindowTitle(const char* text) {
+    if (window) SDL_SetWindowTitle(window, Cp1252ToUtf8(text ? text : "").c_str());
+}
+
+void KDisplayWindow::SetFrameRateLimit(int fps) {
+    if (fps > 0)
+        frameTimeLimit = 1000 / fps;
+    else if (fps == 0)
+        frameTimeLimit = 0;
+    else {
+        frameTimeLimit = -1;
+        vsyncOff = true;
+        if (openGL && swapControl) SDL_GL_SetSwapInterval(0);
+    }
+}
+
+void KDisplayWindow::RestoreWindow() {
+    if (window) SDL_RestoreWindow(window);
+}
+
+void KDisplayWindow::MinimizeWindow() {
+    if (window) SDL_MinimizeWindow(window);
+}
+
+void KDisplayWindow::ShowGameWindow(bool show) {
+    if (!window) return;
+    if (show)
+        SDL_ShowWindow(window);
+    else
+        SDL_HideWindow(window);
+}
+
+bool KDisplayWindow::IsGameWindowVisible() {
+    return window && !Hidden();
+}
+
+bool KDisplayWindow::Hidden() {
+    uint32_t flags = window ? SDL_GetWindowFlags(window) : 0;
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void KDisplayWindow::EnumerateDisplayModes(DisplayModeCallback callback) {
+    if (!callback || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    int count = SDL_GetNumDisplayModes(display < 0 ? 0 : display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        // Some drivers list an empty mode; it is no mode a window could use.
+        if (SDL_GetDisplayMode(display < 0 ? 0 : display, i, &mode) != 0 || mode.w <= 0 ||
+            mode.h <= 0)
+            continue;
+        if (!callback(mode.w, mode.h, SDL_BITSPERPIXEL(mode.format), mode.refresh_rate)) break;
+    }
+}
+
+int KDisplayWindow::TakeTypedCharacter() {
+    if (typed.empty()) return -1;
+    int c = typed.front();
+    typed.pop_front();
+    return c;
+}
+
+void KDisplayWindow::HandleEvent(const SDL_Event& event) {
+    if (rawHook && !rawHook(event)) return;
+    KEvent records[32];
+    int count = TranslateEvent(event, placement, width, height, records, 32);
+    for (int i = 0; i < count; ++i) {
+        if (eventHook && !eventHook(records[i])) continue;
+        if (records[i].type == EVENT_CHARACTER && typed.size() < 256)
+            typed.push_back(records[i].character);
+    }
+    switch (event.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESIZED)
+                PlaceFrame();
+            break;
+        default: break;
+    }
+}
+
+void KDisplayWindow::PumpMessages() {
+    // Left Shift with Print Screen or F12 takes one screenshot per press.
+    bool shotKeys = IsKeyDown(KEY_LSHIFT) && (IsKeyDown(KEY_PRINTSCREEN) || IsKeyDown(KEY_F12));
+    if (shotKeys && screenshotArmed) {
+        screenshotArmed = false;
+        ++screenshotCount;
+        char name[64];
+        std::snprintf(name, sizeof name, "/screenshot%d.tga", screenshotCount);
+        std::string path = std::string(UserDataFolder()) + name;
+        SaveFrameToFile(path.c_str(), FRAME_TGA, 0, 0);
+    } else if (!shotKeys) {
+        screenshotArmed = true;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // Everything pending, so input never lags behind a slow frame.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void KDisplayWindow::DrawOwnPointer() {
+    if (!ownPointer) {
+        ownPointer = CreateGraphic();
+        if (!ownPointer->MakeImageFromPixels(ownPointerPixels, POINTER_SIDE, POINTER_SIDE, true)) {
+            delete ownPointer;
+            ownPointer = nullptr;
+            return;
+        }
+    }
+    ownPointer->DrawRegionBlended(0, 0, POINTER_SIDE, POINTER_SIDE, MouseX(), MouseY());
+}
+
+void KDisplayWindow::FreeOwnPointer() {
+    delete ownPointer;
+    ownPointer = nullptr;
+}
+
+void KDisplayWindow::PaceFrame() {
+    // Real time, not game time: a fake game clock must not make the present wait forever.
+    uint64_t now = SDL_GetTicks64();
+    if (frameTimeLimit < 0) {
+        lastPresent = now;
+        return;
+    }
+    int interval = frameTimeLimit;
+    // Without a working vertical sync the frame rate still stays at the display's.
+    int refresh = 60;
+    SDL_DisplayMode mode;
+    if (window && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        refresh = mode.refresh_rate;
+    int displayInterval = 1000 / refresh;
+    if (interval < displayInterval) interval = displayInterval;
+    if (lastPresent != 0 && now < lastPresent + static_cast<uint64_t>(interval))
+        SDL_Delay(static_cast<uint32_t>(lastPresent + interval - now));
+    lastPresent = SDL_GetTicks64();
+}
+
+void KDisplayWindow::WaitWhileHidden() {
+    if (!window || !Hidden()) return;
+    // Blocks in the event wait (no spinning) until the window shows again or goes away.
+    while (window && Hidden() && !quit) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
+    }
+    ResyncClock();
+}
+
+void KDisplayWindow::FinishFrame() {
+    if (drawOwnPointer) {
+        ResetView();
+        DrawOwnPointer();
+    }
+    if (fadeLevel < 1.0f) {
+        ResetView();
+        DrawFade(fadeLevel > 0.0f ? 1.0f - fadeLevel : 1.0f);
+    }
+}
+
+void KDisplayWindow::PresentFrame(bool waitWhileInactive, bool resetView) {
+    if (!window) return;
+    FinishFrame();
+    SwapFrame();
+    if (resetView) ResetView();
+    PumpMessages();
+    PaceFrame();
+    if (waitWhileInactive) WaitWhileHidden();
+}
+
+bool KDisplayWindow::SaveFrameToFile(const char* path, int format, int w, int h) {
+    std::vector<uint32_t> frame;
+    if (!path || !ReadFrame(&frame) || width <= 0 || height <= 0) return false;
+    // A saved frame is a picture of the screen: always opaque.
+    for (uint32_t& p : frame) p |= 0xff000000u;
+    if (w <= 0 || h <= 0 || (w == width && h == height))
+        return WriteImageFile(path, format, frame.data(), width, height);
+    if (w > 8192 || h > 8192) return false;
+    std::vector<uint32_t> scaled(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        int sy = static_cast<int>(static_cast<int64_t>(y) * height / h);
+        for (int x = 0; x < w; ++x) {
+            int sx = static_cast<int>(static_cast<int64_t>(x) * width / w);
+            scaled[static_cast<size_t>(y) * w + x] = frame[static_cast<size_t>(sy) * width + sx];
+        }
+    }
+    return WriteImageFile(path, format, scaled.data(), w, h);
+}

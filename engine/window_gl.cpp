@@ -1,0 +1,215 @@
+/** @file window_gl.cpp The OpenGL game window. */
+#include "engine/window_gl.h"
+
+#include <GL/gl.h>
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/graphic.h"
+#include "engine/graphic_gl.h"
+#include "engine/tools.h"
+
+namespace {
+
+// Whether the current context draws on a graphics card: the old generic software
+// renderer and Mesa's CPU rasterisers count as not accelerated.
+bool CurrentContextAccelerated() {
+    auto lower = [](const GLubyte* text) {
+        std::string s = text ? reinterpret_cast<const char*>(text) : "";
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::string vendor = lower(glGetString(GL_VENDOR)), renderer = lower(glGetString(GL_RENDERER));
+    return !vendor.empty() && vendor.find("microsoft corporation") == std::string::npos &&
+           renderer.find("gdi generic") == std::string::npos &&
+           renderer.find("llvmpipe") == std::string::npos &&
+           renderer.find("softpipe") == std::string::npos &&
+           renderer.find("software rasterizer") == std::string::npos;
+}
+
+} // namespace
+
+bool KDisplayWindowGL::IsHardwareAccelerated() {
+    if (window) return hardwareAccelerated;
+    // Asked before any window is open: a hidden test window with a context tells.
+    bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!videoWasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 256, 256, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    bool accelerated = false;
+    if (probe) {
+        SDL_GLContext probeContext = SDL_GL_CreateContext(probe);
+        if (probeContext) {
+            KeepGraphicsDriverLoaded();
+            accelerated = CurrentContextAccelerated();
+            SDL_GL_DeleteContext(probeContext);
+        }
+        SDL_DestroyWindow(probe);
+    }
+    if (!videoWasUp && !CurrentDisplayWindow()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    hardwareAccelerated = accelerated;
+    return accelerated;
+}
+
+KDisplayWindowGL::~KDisplayWindowGL() {
+    if (context) {
+        SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
+        FreeOwnPointer();
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+        context = nullptr;
+    }
+    DestroySdlWindow();
+}
+
+bool KDisplayWindowGL::CreateContext(int w, int h, bool windowed, const char* title, bool full) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (full) {
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        // Blend preset 0 reads the destination alpha, so the frame keeps one.
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepthBuffer ? 16 : 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    }
+    if (!CreateSdlWindow(w, h, windowed, title, SDL_WINDOW_OPENGL)) return false;
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        DestroySdlWindow();
+        return false;
+    }
+    KeepGraphicsDriverLoaded();
+    return SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context)) == 0;
+}
+
+bool KDisplayWindowGL::OpenGameWindow(int w, int h, int bits, bool windowed, const char* title) {
+    if (window || w <= 0 || h <= 0) return false;
+    depth = bits;
+    SetScreenSize(w, h, bits);
+    // When no format has everything asked for, the plainest one will do.
+    if (!CreateContext(w, h, windowed, title, true) && !CreateContext(w, h, windowed, title, false))
+        return false;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    std::string list = extensions ? extensions : "";
+    textureRectangle = list.find("GL_EXT_texture_rectangle") != std::string::npos ||
+                       list.find("GL_NV_texture_rectangle") != std::string::npos ||
+                       list.find("GL_ARB_texture_rectangle") != std::string::npos;
+    swapControl = SDL_GL_SetSwapInterval(1) == 0;
+    vsyncOn = swapControl;
+    if (vsyncOff && swapControl) {
+        SDL_GL_SetSwapInterval(0);
+        vsyncOn = false;
+    }
+    hardwareAccelerated = CurrentContextAccelerated();
+    SetScreenSize(w, h, bits);
+    glShadeModel(GL_FLAT);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    ForgetGLBoundTexture();
+    PlaceFrame();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    ResetView();
+    return true;
+}
+
+void KDisplayWindowGL::PlaceFrame() {
+    KDisplayWindow::PlaceFrame();
+    int dw = width, dh = height;
+    if (window) SDL_GL_GetDrawableSize(window, &dw, &dh);
+    drawablePlacement = LetterboxRect(dw, dh, width, height);
+    drawableHeight = dh;
+    // GL counts window rows from the bottom.
+    SetGLFrameViewport(drawablePlacement.x, dh - drawablePlacement.y - drawablePlacement.height,
+                       drawablePlacement.width, drawablePlacement.height);
+}
+
+void KDisplayWindowGL::SetView(float offsetX, float offsetY, float angle, float zoom, bool clear) {
+    if (!context) return;
+    int vx, vy, vw, vh;
+    GLFrameViewport(&vx, &vy, &vw, &vh);
+    glDisable(GL_SCISSOR_TEST);
+    if (clear) {
+        bool letterboxed = vx != 0 || vy != 0 || vh != drawableHeight;
+        if (letterboxed) {
+            glViewport(0, 0, vx * 2 + vw, drawableHeight);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(vx, vy, vw, vh);
+        }
+        glClearColor(background[0], background[1], background[2], background[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(vx, vy, vw, vh);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    float cx = width / 2.0f, cy = height / 2.0f;
+    glTranslatef(cx, cy, 0);
+    if (angle != 0) glRotatef(angle, 0, 0, 1);
+    glScalef(zoom, zoom, 1);
+    glTranslatef(-cx, -cy, 0);
+    // The offsets are in frame pixels, y down.
+    if (zoom != 0) glTranslatef(offsetX / zoom, -offsetY / zoom, 0);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void KDisplayWindowGL::SetClipRectangle(int x1, int y1, int x2, int y2) {
+    if (!context) return;
+    int vx, vy, vw, vh;
+    GLFrameViewport(&vx, &vy, &vw, &vh);
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    // Frame pixels to drawable pixels, rows from the bottom.
+    auto sx = [&](int x) { return vx + static_cast<int>(static_cast<int64_t>(x) * vw / width); };
+    auto sy = [&](int y) {
+        return vy + vh - static_cast<int>(static_cast<int64_t>(y) * vh / height);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    int left = sx(x1), right = sx(x2), top = sy(y1), bottom = sy(y2);
+    glScissor(left, bottom, right - left, top - bottom);
+}
+
+void KDisplayWindowGL::DrawFade(float alpha) {
+    glDisable(GL_TEXTURE_2D);
+    ForgetGLBoundTexture();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(0, 0, 0, alpha);
+    glBegin(GL_QUADS);
+    glVertex2f(0, 0);
+    glVertex2f(static_cast<float>(width), 0);
+    glVertex2f(static_cast<float>(width), static_cast<float>(height));
+    glVertex2f(0, static_cast<float>(height));
+    glEnd();
+    glDisable(GL_BLEND);
+    glColor4f(1, 1, 1, 1);
+}
+
+void KDisplayWindowGL::SwapFrame() {
+    if (!context) return;
+    bool wantVsync = frameTimeLimit >= 0 && swapControl && !vsyncOff;
+    if (wantVsync != vsyncOn && swapControl) {
+        SDL_GL_SetSwapInterval(wantVsync ? 1 : 0);
+        vsyncOn = wantVsync;
+    }
+    SDL_GL_SwapWindow(window);
+}
+
+bool KDisplayWindowGL::ReadFrame(std::vector<uint32_t>* pixels) {
+    if (!context) return false;
+    return ReadGLFrame(pixels);
+}

@@ -1,0 +1,28 @@
+/** @file window_gl.h The game window of the OpenGL renderer: an SDL window with an
+ *  OpenGL compatibility-profile context. */
+#pragma once
+#include "engine/window.h"
+
+class KDisplayWindowGL : public KDisplayWindow {
+public:
+    explicit KDisplayWindowGL(bool withDepthBuffer) : KDisplayWindow(true, withDepthBuffer) {}
+    ~KDisplayWindowGL() override;
+    bool OpenGameWindow(int width, int height, int depth, bool windowed,
+                        const char* title) override;
+    void SetView(float offsetX, float offsetY, float angle, float zoom, bool clear) override;
+    void SetClipRectangle(int x1, int y1, int x2, int y2) override;
+    bool ReadFrame(std::vector<uint32_t>* pixels) override;
+    bool IsHardwareAccelerated() override;
+
+protected:
+    void PlaceFrame() override;
+    void SwapFrame() override;
+    void DrawFade(float alpha) override;
+
+private:
+    bool CreateContext(int w, int h, bool windowed, const char* title, bool full);
+    void* context = nullptr;
+    FrameRect drawablePlacement{0, 0, 0, 0};
+    int drawableHeight = 0;
+    bool vsyncOn = false;
+};
