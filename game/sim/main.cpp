@@ -1,19 +1,12 @@
-/** @file main.cpp korvanta-sim, the headless simulator: worlds (and later fights and whole
- *  careers) on the same rules the game's screens call, as text or JSON. */
-#include <cerrno>
+/** @file main.cpp korvanta-sim, the headless simulator: worlds, fights and whole careers on
+ *  the same rules the game's screens call, as text or JSON. */
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <string>
 
-#include "engine/clock.h"
 #include "engine/tools.h"
-#include "game/sim/world_report.h"
-#include "game/world/generate.h"
-#include "game/world/random.h"
-#include "game/world/world.h"
-#include "game/world/world_json.h"
+#include "game/sim/career_command.h"
+#include "game/sim/fight_command.h"
+#include "game/sim/world_command.h"
 
 namespace {
 
@@ -21,107 +14,50 @@ const char usage[] =
     "Usage: korvanta-sim COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
-    "  world            make a new world and print each weight category with its top ten\n"
+    "  world     make a new world and print each weight category with its top ten\n"
+    "            --seed N  --year Y  --month M (0..11, default 4)  --json\n"
+    "  career    play a whole career month by month and print a line a year\n"
+    "            --seed N  --months M (default 432)  --policy sensible|random  --age A\n"
+    "            --json (the month-by-month figures and every message)\n"
+    "  fight     play K fights between boxers A (the player's corner) and B of a new world\n"
+    "            --seed N  --a ID  --b ID  --count K (default 1)  --rounds R (default 12)\n"
+    "            --instant (decide each at once from the skill sums)  --json\n"
+    "            one fight prints its cards and its play-by-play\n"
     "\n"
-    "Options:\n"
-    "  --seed N         seed the random generator (the same seed gives the same world)\n"
-    "  --year Y         the calendar year of the new world (default: this year)\n"
-    "  --month M        the month index 0..11 the world is made in (default: 4, May)\n"
-    "  --json           print the whole world as JSON instead\n"
-    "  --help           this text\n"
-    "  --version        the simulator's version\n";
+    "The same seed gives the same world and the same career on every machine.\n"
+    "  --help     this text\n"
+    "  --version  the simulator's version\n";
 
-struct Options {
-    std::string command;
-    bool seeded = false;
-    uint32_t seed = 0;
-    bool yearGiven = false;
-    int year = 0;
-    int month = 4;
-    bool json = false;
+struct Command {
+    const char* name;
+    int (*run)(int argc, char** argv, int first);
 };
 
-bool ParseNumber(const char* text, long lo, long hi, long& value) {
-    if (!text || !*text) return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return errno == 0 && *end == '\0' && value >= lo && value <= hi;
-}
-
-// 0 when the arguments are good, else the exit status to leave with.
-int ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-        long number = 0;
-        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
-            std::fputs(usage, stdout);
-            return -1;
-        } else if (!std::strcmp(arg, "--version")) {
-            std::printf("korvanta-sim %s\n", KORVANTA_VERSION);
-            return -1;
-        } else if (!std::strcmp(arg, "--json")) {
-            options.json = true;
-        } else if (!std::strcmp(arg, "--seed")) {
-            if (!ParseNumber(next, 0, 4294967295L, number)) {
-                std::fprintf(stderr,
-                             "korvanta-sim: --seed needs a whole number from 0 to 4294967295\n");
-                return 2;
-            }
-            options.seeded = true;
-            options.seed = static_cast<uint32_t>(number);
-            ++i;
-        } else if (!std::strcmp(arg, "--year")) {
-            if (!ParseNumber(next, 1900, 9999, number)) {
-                std::fprintf(stderr, "korvanta-sim: --year needs a year from 1900 to 9999\n");
-                return 2;
-            }
-            options.yearGiven = true;
-            options.year = static_cast<int>(number);
-            ++i;
-        } else if (!std::strcmp(arg, "--month")) {
-            if (!ParseNumber(next, 0, 11, number)) {
-                std::fprintf(stderr, "korvanta-sim: --month needs a month index from 0 to 11\n");
-                return 2;
-            }
-            options.month = static_cast<int>(number);
-            ++i;
-        } else if (arg[0] == '-' || !options.command.empty()) {
-            std::fprintf(stderr, "korvanta-sim: unknown argument '%s' (try --help)\n", arg);
-            return 2;
-        } else {
-            options.command = arg;
-        }
-    }
-    if (options.command.empty()) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
-    if (options.command != "world") {
-        std::fprintf(stderr, "korvanta-sim: unknown command '%s' (try --help)\n",
-                     options.command.c_str());
-        return 2;
-    }
-    return 0;
-}
+const Command commands[] = {
+    {"world", RunWorldCommand},
+    {"career", RunCareerCommand},
+    {"fight", RunFightCommand},
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    int status = ParseOptions(argc, argv, options);
-    if (status != 0) return status < 0 ? 0 : status;
-
+    if (argc < 2) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (!std::strcmp(argv[1], "--version")) {
+        std::printf("korvanta-sim %s\n", KORVANTA_VERSION);
+        return 0;
+    }
     InitProgramFolder(argv[0]);
-    // Like the game: seeded from the clock unless a seed makes the run reproducible.
-    Srand(options.seeded ? options.seed
-                         : static_cast<uint32_t>(std::time(nullptr)) ^ Milliseconds());
-    world.month = options.month;
-    if (!GenerateWorld()) return 1;
-    if (options.yearGiven) world.year = options.year;
-
-    std::string text = options.json ? WorldToJson() : WorldReport();
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    for (const Command& command : commands) {
+        if (!std::strcmp(argv[1], command.name)) return command.run(argc, argv, 2);
+    }
+    std::fprintf(stderr, "korvanta-sim: unknown command '%s' (try --help)\n", argv[1]);
+    return 2;
 }

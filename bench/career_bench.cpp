@@ -1,0 +1,52 @@
+/** @file career_bench.cpp A month of the whole world, and a whole careful career. */
+#include <benchmark/benchmark.h>
+
+#include "game/fight/month_advance.h"
+#include "game/shell/career_wiring.h"
+#include "game/sim/career_driver.h"
+#include "game/world/generate.h"
+#include "game/world/random.h"
+#include "game/world/world.h"
+
+namespace {
+
+void NewCareer(CareerDriver& driver, uint32_t seed) {
+    Srand(seed);
+    world.month = 4;
+    GenerateWorldFromFolder(KORVANTA_SOURCE_DIR "/data");
+    StartCareer(driver, 25);
+}
+
+// One month advance of all 2500 boxers and a stable of two.
+void AdvanceOneMonth(benchmark::State& state) {
+    CareerDriver driver;
+    NewCareer(driver, 1);
+    for (auto _ : state) {
+        AdvanceMonth();
+        world.message = 0;
+        world.careerOver = 0;
+        // Nobody's contract or age may end the run part-way.
+        for (int16_t boxer : world.manager.stable) {
+            if (boxer >= 0) world.boxers[boxer].contractMonths = 24;
+        }
+        world.manager.age = 30;
+        world.money = 1000;
+    }
+}
+BENCHMARK(AdvanceOneMonth)->Unit(benchmark::kMicrosecond);
+
+// A 36-year career, 432 months, played by the careful policy (new world included).
+void CarefulCareerOf36Years(benchmark::State& state) {
+    uint32_t seed = 3;
+    for (auto _ : state) {
+        CareerDriver driver;
+        NewCareer(driver, seed);
+        for (int month = 0; month < 432; ++month) {
+            if (PlayCareerMonth(driver) != CareerEnd::PLAYING) break;
+        }
+        benchmark::DoNotOptimize(world.money);
+    }
+}
+BENCHMARK(CarefulCareerOf36Years)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,71 @@
+/** @file fight_bench.cpp What a whole fight costs through the headless driver, set beside
+ *  10,000 instant results, on a new world's boxers. */
+#include <benchmark/benchmark.h>
+
+#include "game/fight/fight_result.h"
+#include "game/fight/headless_fight.h"
+#include "game/world/generate.h"
+#include "game/world/random.h"
+#include "game/world/world.h"
+
+namespace {
+
+const char dataFolder[] = KORVANTA_SOURCE_DIR "/data";
+
+// Two boxers of one category of a fresh world, fight record 0 booked between them.
+void BookBenchFight(int rounds) {
+    static bool made = false;
+    if (!made) {
+        Srand(7);
+        made = GenerateWorldFromFolder(dataFolder);
+    }
+    FightRecord& f = world.fights[0];
+    f = FightRecord{};
+    f.boxerA = 0;
+    f.boxerB = 1;
+    f.winner = WINNER_NOT_FOUGHT;
+    f.koRound = f.tkoRound = -1;
+    f.rounds = static_cast<int16_t>(rounds);
+    f.purse = 1000;
+}
+
+// From the eye icon to the result screen, round by round, at full speed. Both boxers get
+// the same skills so most fights go the distance.
+void HeadlessFightOfTwelveRounds(benchmark::State& state) {
+    BookBenchFight(12);
+    const BoxerRecord a = world.boxers[0];
+    uint32_t seed = 1;
+    FightState fightState;
+    HeadlessFightOptions options;
+    options.corner = StandardCornerPolicy;
+    long roundsFought = 0;
+    for (auto _ : state) {
+        world.boxers[0] = a;
+        world.boxers[1] = a;
+        BookBenchFight(12);
+        Srand(seed++);
+        HeadlessFightResult r = PlayHeadlessFight(fightState, 0, options);
+        roundsFought += r.roundsFought;
+        benchmark::DoNotOptimize(world.fights[0].winner);
+    }
+    state.counters["rounds/fight"] =
+        benchmark::Counter(static_cast<double>(roundsFought) / state.iterations());
+}
+BENCHMARK(HeadlessFightOfTwelveRounds)->Unit(benchmark::kMillisecond);
+
+// The monitor icon, 10,000 times.
+void TenThousandInstantResults(benchmark::State& state) {
+    BookBenchFight(12);
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        Srand(seed++);
+        for (int i = 0; i < 10000; ++i) {
+            world.fights[0].winner = WINNER_NOT_FOUGHT;
+            DecideFightInstantly(0);
+        }
+        benchmark::DoNotOptimize(world.fights[0].winner);
+    }
+}
+BENCHMARK(TenThousandInstantResults)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,62 @@
+/** @file fight_detail.h Small helpers the fight's rule files share: the current record, the
+ *  boxer of a side, sounds through the state's sink. Not for the screens. */
+#pragma once
+#include "game/fight/fight_state.h"
+#include "game/world/world.h"
+
+namespace fight_detail {
+
+inline FightRecord* RecordOf(FightState& state) {
+    if (state.fightIndex < 0 || state.fightIndex >= FIGHT_COUNT) return nullptr;
+    return &world.fights[state.fightIndex];
+}
+inline const FightRecord* RecordOf(const FightState& state) {
+    if (state.fightIndex < 0 || state.fightIndex >= FIGHT_COUNT) return nullptr;
+    return &world.fights[state.fightIndex];
+}
+
+// Side 0 is boxerB, side 1 boxerA; nullptr when the record names no such boxer.
+inline BoxerRecord* BoxerOfSide(FightState& state, int side) {
+    FightRecord* record = RecordOf(state);
+    if (!record) return nullptr;
+    int index = side == PLAYER_SIDE ? record->boxerA : record->boxerB;
+    return IsBoxerIndex(index) ? &world.boxers[index] : nullptr;
+}
+
+inline void PlaySound(FightState& state, FightSoundId sound, int volume = SOUND_FULL_VOLUME) {
+    if (state.sound) state.sound->Play(sound, volume);
+}
+inline void StopSound(FightState& state, FightSoundId sound) {
+    if (state.sound) state.sound->Stop(sound);
+}
+inline bool SoundPlaying(const FightState& state, FightSoundId sound) {
+    return state.sound && state.sound->IsPlaying(sound);
+}
+
+// The round index held inside the round tables, whatever a damaged state says.
+inline int RoundSlot(const FightState& state) {
+    if (state.round < 0) return 0;
+    return state.round < MAX_ROUNDS ? state.round : MAX_ROUNDS - 1;
+}
+
+inline float Clamp(float value, float lo, float hi) {
+    return value < lo ? lo : (value > hi ? hi : value);
+}
+
+// The guard frames each side bobs between.
+inline int GuardLow(int side) {
+    return side == OPPONENT_SIDE ? 46 : 49;
+}
+inline int GuardHigh(int side) {
+    return side == OPPONENT_SIDE ? 48 : 51;
+}
+
+// Both fighters stand in guard once the fight is stopped.
+inline void BothToGuard(FightState& state) {
+    for (int side = 0; side < FIGHTER_COUNT; ++side) {
+        state.fighters[side].action = ACTION_GUARD;
+        state.fighters[side].frame = static_cast<int16_t>(GuardLow(side));
+    }
+}
+
+} // namespace fight_detail

@@ -1,0 +1,504 @@
+/** @file fight_simulation.cpp One tick of one fighter: turning, footwork, punches, hits and
+ *  knockdowns, the count's corner walk, getting up, and the referee's stoppages. The draws
+ *  happen in the order the rules are written, so a seed replays a bout exactly. */
+#include <cmath>
+#include <cstdlib>
+
+#include "game/fight/fight_detail.h"
+#include "game/fight/fight_state.h"
+#include "game/world/random.h"
+#include "game/world/world.h"
+
+using namespace fight_detail;
+
+FightState fight;
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr float RING_LOW = 25;
+constexpr float RING_HIGH = 345;
+
+// |dx| + |dz|, each difference truncated to a whole number.
+int Distance(const FightState& s) {
+    const Fighter& a = s.fighters[0];
+    const Fighter& b = s.fighters[1];
+    return std::abs(static_cast<int>(a.x - b.x)) + std::abs(static_cast<int>(a.z - b.z));
+}
+
+bool OpponentStanding(const Fighter& opponent) {
+    return opponent.action != ACTION_DOWN && opponent.action != ACTION_GET_UP;
+}
+
+void ToGuard(Fighter& f, int side) {
+    f.action = ACTION_GUARD;
+    f.frame = static_cast<int16_t>(GuardLow(side));
+    f.bobDirection = 1;
+}
+
+void TurnToOpponent(Fighter& me, const Fighter& opponent, int side) {
+    double dx = static_cast<double>(me.x) - opponent.x;
+    double dz = static_cast<double>(me.z) - opponent.z;
+    // Fighters often stand still for a few ticks: each side keeps its last answer, which is
+    // exactly what computing it again would give.
+    struct Turn {
+        bool known;
+        double dx, dz;
+        int heading;
+    };
+    static thread_local Turn last[FIGHTER_COUNT] = {};
+    Turn& t = last[side];
+    if (!t.known || dx != t.dx || dz != t.dz) {
+        double d = std::sqrt(dx * dx + dz * dz);
+        if (d == 0) d = 1;
+        double angle = dx > 0 ? std::asin(dz / d) : 6.28 - std::asin(dz / d);
+        t = {true, dx, dz, static_cast<int>(angle * 57.32484 + 180)};
+    }
+    me.heading = static_cast<int16_t>(t.heading);
+    me.heading = static_cast<int16_t>(me.heading + R(2) - 1);
+}
+
+void Bob(Fighter& me, int side) {
+    int lo = GuardLow(side), hi = GuardHigh(side);
+    if (me.frame < lo || me.frame > hi) me.frame = static_cast<int16_t>(lo);
+    if (me.bobDirection == 0) {
+        if (me.frame < hi) ++me.frame;
+        if (me.frame >= hi) me.bobDirection = 1;
+    } else {
+        if (me.frame > lo) --me.frame;
+        if (me.frame <= lo) me.bobDirection = 0;
+    }
+}
+
+// The fight ends without a count: the side that is not `loser` wins.
+void Stop(FightState& s, FightRecord& record, int loser) {
+    s.count = COUNT_CLOSING;
+    BothToGuard(s);
+    record.winner = loser == PLAYER_SIDE ? record.boxerB : record.boxerA;
+    record.tkoRound = static_cast<int16_t>(s.round + 1);
+    record.koRound = -1;
+}
+
+struct InjuryFactor {
+    double lo, hi;
+};
+constexpr InjuryFactor injuryFactors[SKILL_COUNT] = {
+    {0.3, 0.7}, // strength
+    {0.3, 0.7}, // endurance
+    {0.4, 0.8}, // agility
+    {0.3, 0.7}, // quickness
+    {0.3, 0.7}, // stamina
+    {0.6, 0.9}, // charisma
+    {0.4, 0.8}, // technique
+};
+static_assert(sizeof injuryFactors / sizeof injuryFactors[0] == SKILL_COUNT);
+
+void SeriousInjury(FightState& s) {
+    s.seriousInjury = MARKER_SERIOUS_INJURY;
+    BoxerRecord* boxer = BoxerOfSide(s, PLAYER_SIDE);
+    if (!boxer) return;
+    for (int k = 0; k < SKILL_COUNT; ++k) {
+        double lowered = boxer->potential[k] * U(injuryFactors[k].lo, injuryFactors[k].hi);
+        boxer->potential[k] = static_cast<int16_t>(lowered);
+        boxer->skill[k] = boxer->potential[k];
+    }
+}
+
+void RefereeStops(FightState& s, FightRecord& record) {
+    int slot = RoundSlot(s);
+    Fighter& f0 = s.fighters[OPPONENT_SIDE];
+    Fighter& f1 = s.fighters[PLAYER_SIDE];
+    const int16_t* injury = f1.injuries;
+    if ((s.rounds[PLAYER_SIDE][slot].knockdowns >= 3 ||
+         (injury[1] + injury[2] + injury[3] > R(30) + R(30) + 250 && s.round > 4 &&
+          s.clock < 150)) &&
+        s.count < COUNT_CLOSING) {
+        Stop(s, record, PLAYER_SIDE);
+        f1.vitality = 0;
+        if (injury[0] + injury[1] + injury[2] + injury[3] > R(75) + 300) SeriousInjury(s);
+    }
+    if ((s.rounds[OPPONENT_SIDE][slot].knockdowns >= 3 ||
+         (R(9200) == 0 && s.round > 8 && s.clock < 150)) &&
+        s.count < COUNT_CLOSING) {
+        Stop(s, record, OPPONENT_SIDE);
+        f0.vitality = 0;
+    }
+    // Twice down in a round against a much stronger puncher. A fight stopped a moment ago
+    // is not decided a second time.
+    if (record.tkoRound <= 0 && s.rounds[PLAYER_SIDE][slot].knockdowns > 1 &&
+        f0.power / 2 > f1.vitality && s.count > 4)
+        Stop(s, record, PLAYER_SIDE);
+    if (record.tkoRound <= 0 && s.rounds[OPPONENT_SIDE][slot].knockdowns > 1 &&
+        f1.power / 2 > f0.vitality && s.count > 4)
+        Stop(s, record, OPPONENT_SIDE);
+}
+
+void StepToward(float& coordinate, float target, float step) {
+    if (target > coordinate)
+        coordinate += step;
+    else if (target < coordinate)
+        coordinate -= step;
+}
+
+void StepAway(float& coordinate, float from, float step) {
+    if (coordinate < from)
+        coordinate -= step;
+    else
+        coordinate += step;
+}
+
+void Advance(FightState& s, int side) {
+    Fighter& me = s.fighters[side];
+    const Fighter& opponent = s.fighters[1 - side];
+    if (Distance(s) < 60) {
+        ToGuard(me, side);
+        return;
+    }
+    if (opponent.action < ACTION_DOWN) {
+        float step = Clamp(me.power / 8, 2, 4) + R(4);
+        StepToward(me.x, opponent.x, step);
+        StepToward(me.z, opponent.z, step);
+        if (side == OPPONENT_SIDE)
+            me.frame = static_cast<int16_t>(me.frame >= 7 ? 0 : me.frame + 1);
+        else
+            me.frame = static_cast<int16_t>(me.frame < 9 || me.frame >= 16 ? 9 : me.frame + 1);
+    }
+}
+
+void MoveAway(FightState& s, int side) {
+    Fighter& me = s.fighters[side];
+    const Fighter& opponent = s.fighters[1 - side];
+    int limit = (side == OPPONENT_SIDE ? 200 : 150) - R(30);
+    if (limit < Distance(s)) {
+        ToGuard(me, side);
+        return;
+    }
+    float step = Clamp(me.power / 4, 2, 4);
+    float dx = std::fabs(me.x - opponent.x);
+    float dz = std::fabs(me.z - opponent.z);
+    if (side == OPPONENT_SIDE) {
+        if (R(199) == 0) s.commentaryEvent = 14;
+        int pattern = R(5);
+        if (pattern == 3 || pattern == 4) {
+            // Off the ropes, back towards the middle of the ring.
+            if (me.x < 75) me.x += step + R(4);
+            if (me.x > 275) me.x -= step + R(4);
+            if (me.z < 75) me.z += step + R(4);
+            if (me.z > 275) me.z -= step + R(4);
+        } else {
+            StepAway(me.x, opponent.x, step + R(4));
+            StepAway(me.z, opponent.z, step + R(4));
+        }
+        return;
+    }
+    switch (R(5)) {
+        case 0:
+        case 1:
+            StepAway(me.x, opponent.x, step + R(4));
+            StepAway(me.z, opponent.z, step + R(4));
+            break;
+        case 2:
+            if (dz > 20 && dx > 40) me.x += step + R(4);
+            if (dx > 20 && dz > 40) me.z += step + R(4);
+            if (dz > 40) me.x -= step + R(4);
+            if (dx > 40) me.z -= step + R(4);
+            break;
+        case 3:
+            if (dz > 20 && dx > 40) {
+                me.x += step + R(4);
+                me.x -= step + R(4);
+            }
+            break;
+        default:
+            if (dx > 20 && dz > 40) {
+                me.z += step + R(4);
+                me.z -= step + R(4);
+            }
+            break;
+    }
+}
+
+int Tactic(const FightState& s) {
+    int t = s.settings[SETTING_TACTIC];
+    return t < 0 ? 0 : (t > 2 ? 2 : t);
+}
+
+void Hit(FightState& s, int side, double power) {
+    Fighter& me = s.fighters[side];
+    int targetSide = 1 - side;
+    Fighter& target = s.fighters[targetSide];
+    int slot = RoundSlot(s);
+
+    double e = U(power / 100, power / 75);
+    if (power > 69 && power < 100)
+        e += R(50) / 100.0;
+    else if (power > 49 && power < 70)
+        e += R(40) / 100.0;
+    else if (power > 29 && power < 50)
+        e += R(30) / 100.0;
+    else if (power > 9 && power < 30)
+        e += R(20) / 100.0;
+    else if (power < 10)
+        e += R(10) / 100.0;
+    if (R(11) == 0) e *= side == OPPONENT_SIDE ? R(4) + 2 : R(3) + 2;
+    if (e > 10) e = 10;
+    // In the overlaps of the bands both sounds play.
+    if (e < 2) PlaySound(s, SOUND_HIT_LIGHT);
+    if (e > 1 && e < 5) PlaySound(s, SOUND_HIT_MEDIUM);
+    if (e > 4) PlaySound(s, SOUND_HIT_HEAVY);
+
+    ++s.rounds[side][slot].hits;
+    SpawnDamageNumber(s, static_cast<float>(e), me.x, me.z, me.heading, side);
+    target.vitality = static_cast<float>(target.vitality - e);
+    target.speed = static_cast<float>(target.speed - (e + 1) / 5);
+    s.commentaryEvent = static_cast<int16_t>(side == OPPONENT_SIDE ? R(3) + 1 : R(3) + 4);
+
+    int struck = R(4);
+    int16_t& injury = target.injuries[struck];
+    int growth = R(13 - injury / 11);
+    injury = static_cast<int16_t>(injury + growth);
+    if (R(17) == 0) injury = static_cast<int16_t>(injury + growth);
+    if (injury > 99) injury = 99;
+
+    if (side == OPPONENT_SIDE && R(8) < 2) {
+        BoxerRecord* player = BoxerOfSide(s, PLAYER_SIDE);
+        if (player && player->fitness > 1) --player->fitness;
+    }
+
+    if (power / 3 > R(100) + target.vitality || R(270) < s.round / 2 + 3 || target.vitality < 3) {
+        PlaySound(s, SOUND_FALL);
+        target.vitality = static_cast<float>(target.vitality - e * (R(8) + 8));
+        injury = static_cast<int16_t>(injury + (side == OPPONENT_SIDE ? R(10) + 5 : R(10) + 3));
+        target.action = ACTION_DOWN;
+        target.frame = static_cast<int16_t>(targetSide == OPPONENT_SIDE ? 8 : 0);
+        me.action = ACTION_NEUTRAL_CORNER;
+        me.frame = 0;
+        s.commentaryEvent = static_cast<int16_t>(targetSide == PLAYER_SIDE ? 8 : 7);
+        ++s.rounds[targetSide][slot].knockdowns;
+    }
+}
+
+void Land(FightState& s, int side) {
+    int d = Distance(s);
+    if (d >= 100) return;
+    int t = Tactic(s);
+    int slot = RoundSlot(s);
+    bool miss;
+    if (side == OPPONENT_SIDE) {
+        miss = R(2 * t + 10) > 4 || s.fighters[PLAYER_SIDE].speed / 2 >= R(75) + R(75);
+    } else {
+        const BoxerRecord* player = BoxerOfSide(s, PLAYER_SIDE);
+        int morale = player ? player->morale : 0;
+        miss = R(2 * t + 10) >= morale / 10 + 5 || s.fighters[OPPONENT_SIDE].speed / 2 >= R(175);
+    }
+    if (miss) {
+        PlaySound(s, R(2) == 0 ? SOUND_MISS_1 : SOUND_MISS_2);
+        ++s.rounds[side][slot].misses;
+    }
+    // A blow thrown from that far is counted as a miss as well, even when it lands.
+    if (d > 89) {
+        PlaySound(s, SOUND_MISS_1);
+        ++s.rounds[side][slot].misses;
+    }
+    if (!miss) Hit(s, side, s.fighters[side].power);
+}
+
+// The blow lands on this frame; the punch ends one frame later.
+int LandingFrame(int side, int frame) {
+    if (side == OPPONENT_SIDE) return frame <= 24 ? 23 : 37;
+    return frame <= 31 ? 30 : 44;
+}
+
+void GoToNeutralCorner(FightState& s, int side) {
+    Fighter& me = s.fighters[side];
+    const Fighter& opponent = s.fighters[1 - side];
+    float step = Clamp(me.power / 5, 2, 4) + R(2);
+    if (side == OPPONENT_SIDE) {
+        if (opponent.x > 149 && me.x > 30) me.x -= step;
+        if (opponent.x < 150 && me.x < 340) me.x += step;
+        if (opponent.z > 149 && me.z > 30) me.z -= step;
+        if (opponent.z < 150 && me.z < 350) me.z += step;
+    } else {
+        if (opponent.x > 150 && me.x > 30) me.x -= step;
+        if (opponent.x < 151 && me.x < 350) me.x += step;
+        if (opponent.z > 159 && me.z > 30) me.z -= step;
+        if (opponent.z < 160 && me.z < 350) me.z += step;
+    }
+    bool inCorner = (me.x < 32 || me.x > 338) && (me.z < 32 || me.z > 338);
+    bool apart = std::fabs(me.x - opponent.x) > 120 || std::fabs(me.z - opponent.z) > 80;
+    if (inCorner && apart) {
+        // The count starts once the standing boxer reaches a neutral corner.
+        if (!SoundPlaying(s, SOUND_COUNT)) PlaySound(s, SOUND_COUNT);
+        me.action = ACTION_GUARD;
+        s.savedSpeed = s.speed;
+        s.speed = COUNT_SPEED;
+        s.count = COUNT_STARTING;
+    }
+}
+
+void CapAtMaximum(float& value, float maximum) {
+    if (value > maximum) value = maximum;
+}
+
+void GetUpIfAble(FightState& s, int side) {
+    Fighter& me = s.fighters[side];
+    const Fighter& opponent = s.fighters[1 - side];
+    if (me.action != ACTION_DOWN) return;
+    if (!(std::fabs(me.x - opponent.x) > 70 && std::fabs(me.z - opponent.z) > 70)) return;
+    if (s.count < 4 || s.count > 8) return;
+    double p = PercentOf(me.vitality, me.vitalityMax);
+    if ((R(15) + s.round * 2 < p || R(100) == 0) && me.vitalityMax > 1) {
+        StopSound(s, SOUND_COUNT);
+        PlaySound(s, SOUND_CROWD, 100);
+        me.action = ACTION_GET_UP;
+        s.speed = s.savedSpeed;
+        if (R(14) < 5 && me.vitality < me.vitalityMax / 2)
+            me.vitality = static_cast<float>(U(me.vitalityMax / 2.0, me.vitalityMax));
+        CapAtMaximum(me.vitality, me.vitalityMax);
+        s.commentaryEvent = static_cast<int16_t>(side == OPPONENT_SIDE ? 12 : 13);
+    }
+}
+
+void FloorsAndCeilings(Fighter& f) {
+    if (f.vitality < 1) f.vitality = 1;
+    if (f.speed < 1) f.speed = 1;
+    if (f.power < 1) f.power = 1;
+    CapAtMaximum(f.vitality, f.vitalityMax);
+    CapAtMaximum(f.speed, f.speedMax);
+    CapAtMaximum(f.power, f.powerMax);
+}
+
+} // namespace
+
+double PercentOf(float value, float maximum) {
+    if (maximum == 0) return 0;
+    return value * 100.0 / maximum;
+}
+
+void SpawnDamageNumber(FightState& s, float strength, float x, float z, int heading, int side) {
+    if (side != OPPONENT_SIDE && side != PLAYER_SIDE) return;
+    for (DamageNumber& n : s.damageNumbers) {
+        if (n.life > 0) continue;
+        n.life = 1;
+        n.driftAngle = static_cast<float>(U(-45, 45));
+        n.driftSpeed = static_cast<float>(U(0.75, 2.5));
+        n.x = static_cast<float>(x + 64 * std::sin(heading * PI / 180));
+        n.z = static_cast<float>(z + 64 * std::cos(heading * PI / 180));
+        n.strength = strength;
+        n.side = static_cast<int16_t>(side);
+        break;
+    }
+    s.rounds[side][RoundSlot(s)].damage += 5 * strength;
+}
+
+void AdvanceFighter(FightState& s, int side, uint32_t now) {
+    if (side != OPPONENT_SIDE && side != PLAYER_SIDE) return;
+    FightRecord* record = RecordOf(s);
+    if (!record || record->koRound > 0 || record->tkoRound > 0) return;
+    Fighter& me = s.fighters[side];
+    Fighter& opponent = s.fighters[1 - side];
+
+    if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent, side);
+    if (me.action == ACTION_GUARD) Bob(me, side);
+    RefereeStops(s, *record);
+    if (s.count >= COUNT_CLOSING) return;
+
+    if (side == OPPONENT_SIDE && now - s.lastDecision >= 250u * s.speed &&
+        me.action == ACTION_GUARD) {
+        s.lastDecision = now;
+        if (Distance(s) > 140) {
+            me.action = ACTION_ADVANCE;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+        }
+        if (Distance(s) < 150) {
+            me.action = ACTION_MOVE_AWAY;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+        }
+    }
+    if (me.action == ACTION_ADVANCE) Advance(s, side);
+    if (me.action == ACTION_MOVE_AWAY) MoveAway(s, side);
+    if (side == PLAYER_SIDE && me.action == ACTION_GUARD && R(15) < 5) {
+        if (Distance(s) > 40 && R(25) < 3) {
+            me.action = ACTION_ADVANCE;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+        }
+        if ((Tactic(s) == 2 || R(8) < 3) && Distance(s) < 100) {
+            me.action = ACTION_MOVE_AWAY;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+            if (R(199) == 0) s.commentaryEvent = 15;
+        }
+    }
+
+    if (me.action == ACTION_GUARD && OpponentStanding(opponent) && me.punchesLeft > 0 &&
+        R(100) < (side == OPPONENT_SIDE ? 12 : 10) && Distance(s) < 100) {
+        me.action = ACTION_PUNCH;
+        bool second = R(2) != 0;
+        if (side == OPPONENT_SIDE)
+            me.frame = second ? 32 : 17;
+        else
+            me.frame = second ? 39 : 24;
+        me.power = static_cast<float>(me.power - 0.1);
+        --me.punchesLeft;
+    }
+    if (me.action == ACTION_PUNCH && OpponentStanding(opponent)) {
+        ++me.frame;
+        int landing = LandingFrame(side, me.frame);
+        if (me.frame == landing) {
+            Land(s, side);
+        } else if (me.frame > landing) {
+            me.action = ACTION_GUARD;
+            me.frame = side == OPPONENT_SIDE ? 46 : 50;
+        }
+    }
+
+    if (me.action == ACTION_DOWN) {
+        if (me.frame < (side == OPPONENT_SIDE ? 15 : 7)) ++me.frame;
+        // A fallen boxer is pushed off the ropes so the count can be seen.
+        if (me.x < 80) me.x += 15;
+        if (me.x > 320) me.x -= 15;
+        if (me.z < 80) me.z += 15;
+        if (me.z > 320) me.z -= 15;
+    }
+    if (me.action == ACTION_NEUTRAL_CORNER) GoToNeutralCorner(s, side);
+
+    if (me.action == ACTION_DOWN && s.count >= 0 && R(15) < 8) {
+        if (me.vitalityMax > 1) {
+            me.vitality = me.vitality + me.vitalityMax / (100 - R(40));
+            CapAtMaximum(me.vitality, me.vitalityMax);
+        }
+        if (R(44) == 0 && R(50) + s.round * 3 > me.vitalityMax) {
+            // Finished: he can no longer get up.
+            me.vitalityMax = 1;
+            me.vitality = 0;
+        }
+    }
+    if (R(150) == 0 || (me.action == ACTION_NEUTRAL_CORNER && R(50) < 15)) {
+        me.vitality = me.vitality + me.vitalityMax / (250 - R(40));
+        CapAtMaximum(me.vitality, me.vitalityMax);
+    }
+    GetUpIfAble(s, side);
+    if (me.action == ACTION_GET_UP) {
+        int was = me.frame--;
+        if ((side == PLAYER_SIDE && was <= 1) || (side == OPPONENT_SIDE && me.frame <= 7)) {
+            me.action = ACTION_GUARD;
+            me.frame = static_cast<int16_t>(GuardLow(side));
+            s.count = COUNT_NONE;
+        }
+    }
+
+    if (me.action != ACTION_DOWN && me.action != ACTION_GET_UP &&
+        (me.x < RING_LOW || me.x > RING_HIGH || me.z < RING_LOW || me.z > RING_HIGH))
+        ToGuard(me, side);
+    me.x = Clamp(me.x, RING_LOW, RING_HIGH);
+    me.z = Clamp(me.z, RING_LOW, RING_HIGH);
+    FloorsAndCeilings(me);
+
+    if (R(500) < 2) {
+        PlaySound(s, SOUND_CROWD, 80);
+        s.commentaryEvent = 0;
+    }
+}

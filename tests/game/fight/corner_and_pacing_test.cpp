@@ -1,0 +1,151 @@
+// Between rounds and inside one: the corner's care, the speed factor, and the pacing of
+// ticks, clock and count by the caller's clock.
+#include <gtest/gtest.h>
+
+#include "game/fight/fight_state.h"
+#include "tests/game/fight/fight_test_world.h"
+
+using namespace fight_test;
+
+TEST(Corner, TheFirstCornerSetsTheFightValuesFromTheSkills) {
+    MakeWorld(50, 50);
+    world.boxers[PLAYER].skill[STRENGTH] = 30;
+    world.boxers[PLAYER].skill[TECHNIQUE] = 20;
+    world.boxers[PLAYER].skill[QUICKNESS] = 10;
+    FightState state;
+    ReadyForRound(state);
+    const Fighter& f = state.fighters[PLAYER_SIDE];
+    EXPECT_EQ(f.power, 50);
+    EXPECT_EQ(f.powerMax, 50);
+    EXPECT_EQ(f.vitality, 100);
+    EXPECT_EQ(f.speed, 60);
+    EXPECT_EQ(state.fighters[OPPONENT_SIDE].power, 100);
+    for (int16_t injury : f.injuries) EXPECT_EQ(injury, 1); // held at 1 and above
+    EXPECT_EQ(world.booked[0], 0);
+    EXPECT_GE(world.boxers[OPPONENT].fitness, 1);
+    EXPECT_LE(world.boxers[OPPONENT].fitness, 2);
+}
+
+TEST(Corner, EachCareSettingHelpsInItsOwnWay) {
+    for (int care = 0; care < 3; ++care) {
+        MakeWorld(50, 50);
+        world.boxers[PLAYER].fitness = 9;
+        world.boxers[PLAYER].morale = 10;
+        FightState state;
+        ReadyForRound(state);
+        EndRound(state);
+        state.settings[SETTING_CARE] = static_cast<int16_t>(care);
+        for (int16_t& injury : state.fighters[PLAYER_SIDE].injuries) injury = 50;
+        Fighter& f = state.fighters[PLAYER_SIDE];
+        f.vitality = 10;
+        EnterCorner(state);
+        for (int16_t injury : f.injuries) {
+            const int lowest[3] = {46, 42, 47}, highest[3] = {48, 47, 49};
+            EXPECT_GE(injury, lowest[care]) << care;
+            EXPECT_LE(injury, highest[care]) << care;
+        }
+        EXPECT_EQ(world.boxers[PLAYER].fitness, care == 0 ? 9 : (care == 1 ? 10 : 9));
+        EXPECT_EQ(world.boxers[PLAYER].morale, 10); // capped
+        if (care == 2)
+            EXPECT_EQ(f.vitality, 10);
+        else
+            EXPECT_GT(f.vitality, 10);
+    }
+}
+
+TEST(Corner, DamageTakenLowersTheCeilingsFromTheSecondRound) {
+    MakeWorld(50, 50);
+    FightState state;
+    ReadyForRound(state);
+    state.rounds[OPPONENT_SIDE][0].damage = 240;
+    EndRound(state);
+    EnterCorner(state);
+    const Fighter& player = state.fighters[PLAYER_SIDE];
+    // 240 / (15..24): 10..16 off each ceiling of the player's boxer, none off the other's.
+    EXPECT_LE(player.vitalityMax, 100 - 10);
+    EXPECT_GE(player.vitalityMax, 100 - 16);
+    EXPECT_EQ(player.powerMax, player.vitalityMax);
+    EXPECT_EQ(state.fighters[OPPONENT_SIDE].vitalityMax, 100);
+}
+
+TEST(Pacing, TheClockLosesASecondEvery120TimesTheSpeedFactor) {
+    MakeWorld(50, 50);
+    for (int button = 1; button <= 3; ++button) {
+        FightState state;
+        ReadyForRound(state);
+        SetFightSpeed(state, button);
+        uint32_t step = 120u * (4 - button);
+        StepFight(state, step - 1);
+        EXPECT_EQ(state.clock, 180);
+        StepFight(state, step);
+        EXPECT_EQ(state.clock, 179);
+        StepFight(state, 2 * step);
+        EXPECT_EQ(state.clock, 178);
+    }
+}
+
+TEST(Pacing, FightersMoveOnlyWhenATickIsDue) {
+    MakeWorld(50, 50);
+    FightState state;
+    ReadyForRound(state);
+    int16_t heading = state.fighters[PLAYER_SIDE].heading;
+    StepFight(state, 35); // S = 3: a tick every 36 ms
+    EXPECT_EQ(state.fighters[PLAYER_SIDE].heading, heading);
+    StepFight(state, 36);
+    EXPECT_NE(state.fighters[PLAYER_SIDE].heading, heading); // turned to face the opponent
+}
+
+TEST(Pacing, TheSpeedCannotChangeWhileACountRuns) {
+    MakeWorld(50, 50);
+    FightState state;
+    ReadyForRound(state);
+    state.count = 3;
+    state.speed = COUNT_SPEED;
+    SetFightSpeed(state, 3);
+    EXPECT_EQ(state.speed, COUNT_SPEED);
+    EnterCorner(state);
+    EXPECT_EQ(state.speed, NORMAL_SPEED);
+    state.count = COUNT_NONE;
+    SetFightSpeed(state, 3);
+    EXPECT_EQ(state.speed, 1);
+    SetFightSpeed(state, 7);
+    EXPECT_EQ(state.speed, 1);
+}
+
+TEST(Pacing, TheCommentaryViewRunsTheClockToZeroAndWaitsForTheClick) {
+    MakeWorld(50, 50);
+    FightState state;
+    ReadyForRound(state);
+    state.view = VIEW_COMMENTARY;
+    state.fighters[0].punchesLeft = state.fighters[1].punchesLeft = 0;
+    EXPECT_EQ(CloseRound(state), FIGHT_GOES_ON); // not while the round runs
+    uint32_t now = 0;
+    FightStepResult step = FIGHT_GOES_ON;
+    while (step == FIGHT_GOES_ON && state.clock > 0 && now < 200000) {
+        step = StepFight(state, now);
+        now = NextFightEvent(state, now);
+    }
+    EXPECT_EQ(step, FIGHT_GOES_ON);
+    EXPECT_EQ(state.clock, 0);
+    EXPECT_EQ(StepFight(state, now + 100000), FIGHT_GOES_ON); // it waits
+    EXPECT_EQ(CloseRound(state), FIGHT_ROUND_OVER);
+    EXPECT_EQ(state.round, 1);
+}
+
+TEST(Pacing, SoundsGoThroughTheFightsSink) {
+    MakeWorld(50, 50);
+    RecordingFightSound sound;
+    FightState state;
+    ReadyForRound(state, &sound);
+    EXPECT_EQ(sound.Starts(SOUND_BELL), 1);
+    state.rounds[PLAYER_SIDE][0].knockdowns = 3;
+    AdvanceFighter(state, OPPONENT_SIDE, 0);
+    uint32_t now = 0;
+    FightStepResult step = FIGHT_GOES_ON;
+    while (step == FIGHT_GOES_ON && now < 100000) {
+        step = StepFight(state, now);
+        now = NextFightEvent(state, now);
+    }
+    EXPECT_EQ(sound.Starts(SOUND_BELL), 2); // and once more as the fight closes
+    EXPECT_EQ(sound.Starts(SOUND_STOPPAGE_1) + sound.Starts(SOUND_STOPPAGE_2), 1);
+}
