@@ -16,6 +16,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libgl-dev libegl-dev libgl1-mesa-dri libpixman-1-dev
     libfmt-dev
+    libvorbis-dev
     python3-numpy vorbis-tools espeak-ng
     python3-pil fonts-dejavu-core fonts-liberation
 )
