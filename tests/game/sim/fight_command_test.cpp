@@ -1,29 +1,17 @@
 // "korvanta-sim fight" as a player runs it: outcomes, one fight's cards and lines, refusals.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "run_sim.h"
+
+using sim_test::Result;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
 Result Fight(const std::string& arguments) {
-    Result result;
-    std::string command = KORVANTA_BIN_DIR "/korvanta-sim fight " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return sim_test::Sim("fight " + arguments, true);
 }
 
 // The whole number after `key` in the output, -1 when it is not there.

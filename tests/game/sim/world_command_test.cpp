@@ -1,39 +1,11 @@
 // "korvanta-sim world" as a player runs it: the report, the JSON and its arguments.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "run_sim.h"
 
-#include <cstdio>
-#include <string>
-
-namespace {
-
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-Result Sim(const std::string& arguments) {
-    Result result;
-    std::string command = KORVANTA_BIN_DIR "/korvanta-sim " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
-
-} // namespace
+using sim_test::Count;
+using sim_test::Result;
+using sim_test::Sim;
 
 TEST(WorldCommand, ReportsEveryCategoryWithItsTopTen) {
     Result r = Sim("world --seed 4 --year 2030");
