@@ -19,6 +19,7 @@ packages=(
     libvorbis-dev
     python3-numpy vorbis-tools espeak-ng
     python3-pil fonts-dejavu-core fonts-liberation
+    fonts-dejavu-extra
 )
 
 missing=()
