@@ -121,15 +121,15 @@ void AppendText(std::string& out, const Directive& directive, std::string_view t
 }
 
 void AppendNumber(std::string& out, const Directive& directive, const TextArgument& argument) {
-    std::string spec = "%" + directive.flags;
-    if (directive.width >= 0) spec += std::to_string(directive.width);
-    if (directive.precision >= 0) spec += "." + std::to_string(directive.precision);
-    spec += directive.conversion;
+    std::string printfDirective = "%" + directive.flags;
+    if (directive.width >= 0) printfDirective += std::to_string(directive.width);
+    if (directive.precision >= 0) printfDirective += "." + std::to_string(directive.precision);
+    printfDirective += directive.conversion;
     try {
         if (argument.kind == TextArgumentKind::INTEGER)
-            out += fmt::sprintf(spec, argument.integer);
+            out += fmt::sprintf(printfDirective, argument.integer);
         else
-            out += fmt::sprintf(spec, argument.real);
+            out += fmt::sprintf(printfDirective, argument.real);
     } catch (const std::exception&) {
         // a combination libfmt refuses prints nothing, like any other bad directive
     }
