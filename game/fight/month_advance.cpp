@@ -19,14 +19,6 @@ constexpr int RETIRED_RANK = 199;
 constexpr float REPUTATION_STEP = 0.2f;
 constexpr float MAX_REPUTATION = 9.0f;
 
-constexpr Skill FIGHT_SKILLS[] = {STRENGTH, ENDURANCE, AGILITY, QUICKNESS, STAMINA, TECHNIQUE};
-
-int FightSkillSum(const BoxerRecord& b) {
-    float sum = 0;
-    for (Skill s : FIGHT_SKILLS) sum += b.skill[s];
-    return static_cast<int>(sum);
-}
-
 int16_t StandingValue(const BoxerRecord& b) {
     float sum = 0;
     for (float s : b.skill) sum += s;

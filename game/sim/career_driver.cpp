@@ -33,12 +33,6 @@ CareerEnd Acknowledge(CareerDriver& driver) {
     }
 }
 
-int FightSkillSum(const BoxerRecord& b) {
-    float sum = 0;
-    for (Skill s : {STRENGTH, ENDURANCE, AGILITY, QUICKNESS, STAMINA, TECHNIQUE}) sum += b.skill[s];
-    return static_cast<int>(sum);
-}
-
 // Points where the boxer has most to gain, at most nine a type.
 void SpreadTraining(int slot) {
     const BoxerRecord& b = world.boxers[world.manager.stable[slot]];

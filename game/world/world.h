@@ -225,6 +225,16 @@ struct World {
 
 extern World world;
 
+// The six skills a fight uses: all but charisma.
+constexpr Skill FIGHT_SKILLS[] = {STRENGTH, ENDURANCE, AGILITY, QUICKNESS, STAMINA, TECHNIQUE};
+
+// The truncated sum of the six fight skills, by which computer boxers' bouts are decided.
+inline int FightSkillSum(const BoxerRecord& b) {
+    float sum = 0;
+    for (Skill s : FIGHT_SKILLS) sum += b.skill[s];
+    return static_cast<int>(sum);
+}
+
 // Range checks every rule uses before it indexes a table with a stored number.
 inline bool IsBoxerIndex(int index) {
     return index >= 0 && index < BOXER_COUNT;
