@@ -41,6 +41,21 @@ void KSoftFrame::Clear(uint32_t colour) {
     std::fill(pixels.begin(), pixels.end(), colour);
 }
 
+namespace {
+// A colour drawn with the current blend preset, as lines and points are.
+SoftPaint BlendedPaint(int source, int destination, float r, float g, float b, float a) {
+    SoftPaint paint;
+    paint.blend = true;
+    paint.source = source;
+    paint.destination = destination;
+    paint.r = ColourByte(r);
+    paint.g = ColourByte(g);
+    paint.b = ColourByte(b);
+    paint.a = ColourByte(a);
+    return paint;
+}
+} // namespace
+
 KGraphicSoft::~KGraphicSoft() {
     ReleaseImage();
 }
@@ -92,14 +107,7 @@ void KGraphicSoft::DrawLine(float x1, float y1, float x2, float y2, float r, flo
                             float a) {
     KSoftFrame* frame = SoftFrame();
     if (!frame) return;
-    SoftPaint paint;
-    paint.blend = true;
-    paint.source = blendSource;
-    paint.destination = blendDestination;
-    paint.r = ColourByte(r);
-    paint.g = ColourByte(g);
-    paint.b = ColourByte(b);
-    paint.a = ColourByte(a);
+    SoftPaint paint = BlendedPaint(BlendSource(), BlendDestination(), r, g, b, a);
     // The first end is one pixel up and left of the given point.
     RasterLine(*frame, x1 - 1, y1 - 1, x2, y2, paint);
 }
@@ -109,14 +117,7 @@ void KGraphicSoft::DrawPoint(float x, float y, float r, float g, float b, float 
     if (!frame || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e7f ||
         std::fabs(y) > 1e7f)
         return;
-    SoftPaint paint;
-    paint.blend = true;
-    paint.source = blendSource;
-    paint.destination = blendDestination;
-    paint.r = ColourByte(r);
-    paint.g = ColourByte(g);
-    paint.b = ColourByte(b);
-    paint.a = ColourByte(a);
+    SoftPaint paint = BlendedPaint(BlendSource(), BlendDestination(), r, g, b, a);
     float fx = x, fy = y;
     if (!frame->viewIdentity) {
         fx = frame->view[0] * x + frame->view[1] * y + frame->view[2];

@@ -92,14 +92,11 @@ int RunCareerCommand(int argc, char** argv, int first) {
         } else if (!std::strcmp(arg, "--json")) {
             json = true;
         } else {
-            options.Refuse(std::string("unknown argument '") + arg + "' (try --help)");
+            options.RefuseUnknown(arg);
         }
         if (options.Failed()) break;
     }
-    if (options.Failed()) {
-        std::fprintf(stderr, "korvanta-sim: %s\n", options.Error().c_str());
-        return 2;
-    }
+    if (options.Failed()) return options.ReportRefusal();
 
     SeedGenerator(seeded, static_cast<uint32_t>(seed));
     driver.dice.state = static_cast<uint32_t>(seed) ^ 0x5eed;

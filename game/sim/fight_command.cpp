@@ -183,15 +183,12 @@ int RunFightCommand(int argc, char** argv, int first) {
         else if (!std::strcmp(arg, "--json"))
             json = true;
         else
-            options.Refuse(std::string("unknown argument '") + arg + "' (try --help)");
+            options.RefuseUnknown(arg);
         if (options.Failed()) break;
     }
     if (!options.Failed() && (!aGiven || !bGiven)) options.Refuse("fight needs --a ID and --b ID");
     if (!options.Failed() && a == b) options.Refuse("--a and --b must be two different boxers");
-    if (options.Failed()) {
-        std::fprintf(stderr, "korvanta-sim: %s\n", options.Error().c_str());
-        return 2;
-    }
+    if (options.Failed()) return options.ReportRefusal();
 
     SeedGenerator(seeded, static_cast<uint32_t>(seed));
     if (!GenerateWorld()) return 1;

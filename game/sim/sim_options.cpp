@@ -2,6 +2,7 @@
 #include "game/sim/sim_options.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -24,6 +25,11 @@ bool SimOptions::TakeNumber(const char* option, long lo, long hi, long& value) {
 
 void SimOptions::Refuse(const std::string& why) {
     if (error.empty()) error = why;
+}
+
+int SimOptions::ReportRefusal() const {
+    std::fprintf(stderr, "korvanta-sim: %s\n", error.c_str());
+    return 2;
 }
 
 void SeedGenerator(bool seeded, uint32_t seed) {

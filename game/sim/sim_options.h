@@ -13,6 +13,11 @@ public:
     const char* Next() { return next < argc ? argv[next++] : nullptr; }
     bool TakeNumber(const char* option, long lo, long hi, long& value);
     void Refuse(const std::string& why);
+    void RefuseUnknown(const char* arg) {
+        Refuse(std::string("unknown argument '") + arg + "' (try --help)");
+    }
+    // Prints the first refusal; the command's exit status for it.
+    int ReportRefusal() const;
 
     bool Failed() const { return !error.empty(); }
     const std::string& Error() const { return error; }

@@ -25,14 +25,11 @@ int RunWorldCommand(int argc, char** argv, int first) {
         } else if (!std::strcmp(arg, "--json")) {
             json = true;
         } else {
-            options.Refuse(std::string("unknown argument '") + arg + "' (try --help)");
+            options.RefuseUnknown(arg);
         }
         if (options.Failed()) break;
     }
-    if (options.Failed()) {
-        std::fprintf(stderr, "korvanta-sim: %s\n", options.Error().c_str());
-        return 2;
-    }
+    if (options.Failed()) return options.ReportRefusal();
 
     SeedGenerator(seeded, static_cast<uint32_t>(seed));
     world.month = static_cast<int32_t>(month);
