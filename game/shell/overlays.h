@@ -1,0 +1,12 @@
+/** @file overlays.h What the frame draws over the current screen, and the panels every
+ *  career screen shares. */
+#pragma once
+
+// The calendar notice of shell.noticePage (1..9).
+void DrawNoticePage();
+// The framed popup of the pending message (world.message above 0).
+void DrawMessagePopup();
+// The manager's five attributes, while shell.managerPanelOpen.
+void DrawManagerPanel();
+// The status bar and the hover help at the bottom of the career screens.
+void DrawStatusBar();
