@@ -2,6 +2,8 @@
 #include "engine/mesh.h"
 
 #include "engine/data_path.h"
+#include "engine/graphic.h"
+#include "engine/mesh_gl.h"
 #include "engine/tools.h"
 
 #include <bit>
@@ -13,7 +15,19 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-KMeshTextureLoader textureLoader;
+KGraphicBase* LoadPictureTexture(const char* path) {
+    KGraphicBase* picture = CreateGraphic();
+    if (picture && picture->LoadImageFile(path, true, true)) return picture;
+    delete picture;
+    return nullptr;
+}
+
+void FreePictureTexture(KGraphicBase* picture) {
+    delete picture;
+}
+
+constexpr KMeshTextureLoader pictureTextureLoader{LoadPictureTexture, FreePictureTexture};
+KMeshTextureLoader textureLoader = pictureTextureLoader;
 
 uint32_t ReadU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -33,7 +47,12 @@ long FileSize(FILE* file) {
 } // namespace
 
 void SetMeshTextureLoader(const KMeshTextureLoader& loader) {
-    textureLoader = loader;
+    textureLoader = loader.load ? loader : pictureTextureLoader;
+}
+
+KMesh3D* CreateMesh3D() {
+    if (OpenGLRenderer()) return new KMesh3DGL();
+    return new KMesh3DSoft();
 }
 
 std::string MeshTexturePath(const std::string& meshFile, const std::string& storedName) {
@@ -75,9 +94,11 @@ void KMesh3D::SetMeshBlendMode(bool normal) {
 }
 
 void KMesh3D::SetMeshTexture(KGraphicBase* picture) {
-    if (ownsTexture && texture && textureLoader.free) textureLoader.free(texture);
+    if (picture == texture) return; // the mesh's own picture again: it stays the mesh's
+    if (ownsTexture && texture && freeOwnedTexture) freeOwnedTexture(texture);
     texture = picture;
     ownsTexture = false;
+    freeOwnedTexture = nullptr;
 }
 
 void KMesh3D::SetMeshBlending(bool enabled, float opacity_) {
@@ -90,9 +111,10 @@ void KMesh3D::FreeMesh() {
     vertices.shrink_to_fit();
     faces.clear();
     faces.shrink_to_fit();
-    if (ownsTexture && texture && textureLoader.free) textureLoader.free(texture);
+    if (ownsTexture && texture && freeOwnedTexture) freeOwnedTexture(texture);
     if (ownsTexture) texture = nullptr;
     ownsTexture = false;
+    freeOwnedTexture = nullptr;
 }
 
 void KMesh3D::LoadTexture(const char* meshFile) {
@@ -104,6 +126,7 @@ void KMesh3D::LoadTexture(const char* meshFile) {
     }
     SetMeshTexture(picture);
     ownsTexture = true;
+    freeOwnedTexture = textureLoader.free;
 }
 
 bool KMesh3D::LoadMesh(const char* file, bool loadTexture) {

@@ -33,8 +33,9 @@ constexpr int MESH_TEXTURE_NAME_BYTES = 260;
 constexpr int MESH_VIEW_WIDTH = 640;
 constexpr int MESH_VIEW_HEIGHT = 480;
 
-// How meshes get pictures: the picture layer installs these; without them a texture
-// cannot be loaded and the mesh stays untextured.
+// How meshes get the pictures they own. By default a picture of the current renderer
+// (CreateGraphic) loaded with LoadImageFile and deleted when the mesh lets it go; tests put
+// their own in. A loader without a load function brings the default back.
 struct KMeshTextureLoader {
     KGraphicBase* (*load)(const char* path) = nullptr; // nullptr on failure
     void (*free)(KGraphicBase* picture) = nullptr;
@@ -86,6 +87,8 @@ protected:
 
     KGraphicBase* texture = nullptr;
     bool ownsTexture = false;
+    // How the owned texture goes: the loader that made it, even if another was put in since.
+    void (*freeOwnedTexture)(KGraphicBase*) = nullptr;
     std::string textureName;
     bool blending = false;
     float opacity = 1.0f;
@@ -107,3 +110,6 @@ public:
     void DrawMeshFlat(float, float, float, float, float, float) override {}
     void DrawMeshSmooth(float, float, float, float, float, float) override {}
 };
+
+// A new empty mesh for the current renderer: KMesh3DGL with OpenGL, KMesh3DSoft otherwise.
+KMesh3D* CreateMesh3D();

@@ -1,0 +1,164 @@
+/** @file mesh_gl.cpp Meshes of the OpenGL renderer: the 3D view, its light and the flat
+ *  and smooth drawings. */
+#include "engine/mesh_gl.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "engine/graphic.h"
+#include "engine/graphic_gl.h"
+
+namespace {
+
+bool orthographicView = false;
+
+// The 3D view is the lower-left 640 x 480 of the 800 x 600 frame. When the window shows
+// the frame at another size (letterboxed), the view is scaled with it so the model keeps
+// its place in the frame.
+void SetMeshViewport() {
+    int x, y, width, height;
+    GLFrameViewport(&x, &y, &width, &height);
+    int screenW = ScreenWidth(), screenH = ScreenHeight();
+    if (width <= 0 || height <= 0 || screenW <= 0 || screenH <= 0) {
+        glViewport(0, 0, MESH_VIEW_WIDTH, MESH_VIEW_HEIGHT);
+        return;
+    }
+    glViewport(x, y, static_cast<GLsizei>(int64_t(MESH_VIEW_WIDTH) * width / screenW),
+               static_cast<GLsizei>(int64_t(MESH_VIEW_HEIGHT) * height / screenH));
+}
+
+} // namespace
+
+bool MeshViewOrthographic() {
+    return orthographicView;
+}
+
+void KMesh3DGL::SetPerspective(double fovY, double aspect, double nearPlane, double farPlane) {
+    double top = std::tan(fovY * M_PI / 360.0) * nearPlane;
+    double right = top * aspect;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-right, right, -top, top, nearPlane, farPlane);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void KMesh3DGL::Begin3D(bool clearDepth, bool orthographic) {
+    SetMeshViewport();
+    SetPerspective(45, double(MESH_VIEW_WIDTH) / MESH_VIEW_HEIGHT, 0.1, 500);
+    glLoadIdentity();
+
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
+
+    // The light is placed while the model-view is the identity: it stays with the camera.
+    const GLfloat white[4] = {1, 1, 1, 1};
+    const GLfloat position[4] = {1, 1, 1, 1};
+    glLightfv(GL_LIGHT1, GL_AMBIENT, white);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glLightfv(GL_LIGHT1, GL_POSITION, position);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+
+    orthographicView = orthographic;
+    if (orthographic) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, MESH_VIEW_WIDTH, 0, MESH_VIEW_HEIGHT, -500, 500);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+}
+
+void KMesh3DGL::End3D() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    SetMeshViewport();
+    // The 2D pictures draw flat, unlit, with their own colour and texture; leave nothing
+    // of the model's drawing behind for them.
+    glShadeModel(GL_FLAT);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_BLEND);
+    glColor4f(1, 1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+    ForgetGLBoundTexture();
+}
+
+void KMesh3DGL::PlaceModel(float x, float y, float z, float angleX, float angleY, float angleZ) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (orthographicView) y = MESH_VIEW_HEIGHT - y;
+    glTranslatef(x, y, z);
+    if (scaleX != 1 || scaleY != 1 || scaleZ != 1) glScalef(scaleX, scaleY, scaleZ);
+    if (angleX != 0) glRotatef(angleX, 1, 0, 0);
+    if (angleY != 0) glRotatef(angleY, 0, 1, 0);
+    if (angleZ != 0) glRotatef(angleZ, 0, 0, 1);
+
+    if (blending) {
+        glEnable(GL_BLEND);
+        glBlendFunc(static_cast<GLenum>(blendSource), static_cast<GLenum>(blendDestination));
+    } else {
+        glDisable(GL_BLEND);
+    }
+    // Only a picture of this renderer that holds an image can be bound; anything else
+    // draws the model untextured rather than with whatever texture was bound last.
+    if (texture && texture->Loaded() && dynamic_cast<KGraphicGL*>(texture)) {
+        texture->BindRepeating();
+    } else {
+        glDisable(GL_TEXTURE_2D);
+        ForgetGLBoundTexture();
+    }
+}
+
+void KMesh3DGL::DrawMeshFlat(float x, float y, float z, float angleX, float angleY, float angleZ) {
+    if (faces.empty()) return;
+    PlaceModel(x, y, z, angleX, angleY, angleZ);
+    glShadeModel(GL_FLAT);
+    glDisable(GL_COLOR_MATERIAL);
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_TRIANGLES);
+    for (const KMeshFace& face : faces) {
+        const KMeshVertex& a = vertices[size_t(face.a)];
+        const KMeshVertex& b = vertices[size_t(face.b)];
+        const KMeshVertex& c = vertices[size_t(face.c)];
+        glNormal3f(face.nx, face.ny, face.nz);
+        glTexCoord2f(face.ua, face.va);
+        glVertex3f(a.x, a.y, a.z);
+        glTexCoord2f(face.ub, face.vb);
+        glVertex3f(b.x, b.y, b.z);
+        glTexCoord2f(face.uc, face.vc);
+        glVertex3f(c.x, c.y, c.z);
+    }
+    glEnd();
+}
+
+void KMesh3DGL::DrawMeshSmooth(float x, float y, float z, float angleX, float angleY,
+                               float angleZ) {
+    if (faces.empty()) return;
+    PlaceModel(x, y, z, angleX, angleY, angleZ);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_COLOR_MATERIAL);
+    glColor4f(0.7f, 0.7f, 0.7f, 1);
+    glBegin(GL_TRIANGLES);
+    for (const KMeshFace& face : faces) {
+        const KMeshVertex& a = vertices[size_t(face.a)];
+        const KMeshVertex& b = vertices[size_t(face.b)];
+        const KMeshVertex& c = vertices[size_t(face.c)];
+        glNormal3f(a.nx, a.ny, a.nz);
+        glTexCoord2f(face.ua, face.va);
+        glVertex3f(a.x, a.y, a.z);
+        glNormal3f(b.nx, b.ny, b.nz);
+        glTexCoord2f(face.ub, face.vb);
+        glVertex3f(b.x, b.y, b.z);
+        glNormal3f(c.nx, c.ny, c.nz);
+        glTexCoord2f(face.uc, face.vc);
+        glVertex3f(c.x, c.y, c.z);
+    }
+    glEnd();
+    glColor4f(1, 1, 1, 1);
+}

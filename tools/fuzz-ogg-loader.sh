@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Fuzzes the sound decoders (Ogg Vorbis through vorbisfile, and WAV) with libFuzzer for a
+# while (default 60 s):
+#   tools/fuzz-ogg-loader.sh [seconds]
+# Starts from tests/fuzz/corpus/ogg_loader; what it finds new is kept in build/fuzz.
+# Needs clang and its runtime (Debian's clang and libclang-rt-14-dev or the clang package).
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+exec "$top/tools/fuzz-engine-target.sh" ogg_loader "${1:-60}" -max_len=16384
