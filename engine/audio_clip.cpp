@@ -40,7 +40,7 @@ int SeekMemory(void* user, ogg_int64_t offset, int origin) {
     switch (origin) {
         case SEEK_SET: target = offset; break;
         case SEEK_CUR: target = ogg_int64_t(source->position) + offset; break;
-        case SEEK_END: target = size - offset; break;
+        case SEEK_END: target = size + offset; break;
         default: return -1;
     }
     if (target < 0) return -1;
