@@ -3,7 +3,8 @@
  *
  *  The heavy frame: one 800x600 opaque background, 20 blended panels cycling from
  *  400x300 down to 64x64 with a per-draw alpha, 4 rotated 125x125 sprites and 400 glyphs
- *  of the small font. Run with interleaved repetitions and compare the medians:
+ *  of the small font; HeavyFrame/bandwidth streams the same bytes without blending, the
+ *  memory-bandwidth limit of that work. Run with interleaved repetitions and compare the medians:
  *    korvanta_graphics_bench --benchmark_repetitions=15 \
  *        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
  */
@@ -12,6 +13,7 @@
 #include <pixman.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -131,6 +133,12 @@ struct SoftScene {
                                     d.y);
     }
     void AlphaFill() { bg->FillRectangle(0, 0, FRAME_W, FRAME_H, 0.2f, 0.3f, 0.4f, 0.5f); }
+    // Text in a colour, as the game draws its texts.
+    void TintedGlyphs() {
+        font->SetTint(1.0f, 0.8f, 0.2f, 1.0f);
+        Glyphs();
+        font->SetTint(1, 1, 1, 1);
+    }
 };
 
 // ---- pixman ----
@@ -142,6 +150,7 @@ struct PixmanScene {
     pixman_image_t *dst, *bg, *panel, *sprite, *font;
     pixman_image_t* masks[PANELS];
     pixman_image_t* fillColour;
+    pixman_image_t* tintMask;
     std::vector<GlyphDraw> glyphs = GlyphRun();
     PixmanScene() {
         for (uint32_t& p : spritePixels) p = Premultiplied(p);
@@ -162,9 +171,14 @@ struct PixmanScene {
         pixman_color_t fill{uint16_t(0.2 * 0.5 * 65535), uint16_t(0.3 * 0.5 * 65535),
                             uint16_t(0.4 * 0.5 * 65535), uint16_t(0.5 * 65535)};
         fillColour = pixman_image_create_solid_fill(&fill);
+        // The tint as a mask of one colour applied channel by channel.
+        pixman_color_t tint{65535, uint16_t(0.8 * 65535), uint16_t(0.2 * 65535), 65535};
+        tintMask = pixman_image_create_solid_fill(&tint);
+        pixman_image_set_component_alpha(tintMask, 1);
     }
     ~PixmanScene() {
-        for (pixman_image_t* i : {dst, bg, panel, sprite, font, fillColour}) pixman_image_unref(i);
+        for (pixman_image_t* i : {dst, bg, panel, sprite, font, fillColour, tintMask})
+            pixman_image_unref(i);
         for (pixman_image_t* m : masks) pixman_image_unref(m);
     }
     void Background() {
@@ -200,6 +214,12 @@ struct PixmanScene {
     void Glyphs() {
         for (const GlyphDraw& d : glyphs)
             pixman_image_composite32(PIXMAN_OP_OVER, font, nullptr, dst, d.glyph->x1, d.glyph->y1,
+                                     0, 0, d.x, d.y, d.glyph->x2 + 1 - d.glyph->x1,
+                                     d.glyph->y2 + 1 - d.glyph->y1);
+    }
+    void TintedGlyphs() {
+        for (const GlyphDraw& d : glyphs)
+            pixman_image_composite32(PIXMAN_OP_OVER, font, tintMask, dst, d.glyph->x1, d.glyph->y1,
                                      0, 0, d.x, d.y, d.glyph->x2 + 1 - d.glyph->x1,
                                      d.glyph->y2 + 1 - d.glyph->y1);
     }
@@ -269,6 +289,46 @@ struct SdlScene {
     void Finish() { SDL_RenderFlush(renderer); }
 };
 
+// ---- the bandwidth limit: the heavy frame's bytes streamed with no blending ----
+// Every draw reads its source rows and the frame rows under them and writes those frame
+// rows back, with one addition a pixel standing in for the blend; the background is a
+// plain copy. A rotated sprite counts as the 125 x 125 pixels it covers.
+struct StreamScene {
+    std::vector<uint32_t> target = std::vector<uint32_t>(FRAME_W * FRAME_H);
+    std::vector<uint32_t> bgPixels = BackgroundPixels(), panelPixels = Panel(),
+                          spritePixels = Sprite();
+    std::vector<uint32_t> fontPixels;
+    int fontWidth = 0, fontHeight = 0;
+    std::vector<GlyphDraw> glyphs = GlyphRun();
+    StreamScene() { fontPixels = MakeFontPixels(smallGlyphs, &fontWidth, &fontHeight); }
+    void Rows(const uint32_t* source, int sourceStride, int x, int y, int w, int h) {
+        for (int row = 0; row < h; ++row) {
+            uint32_t* d = target.data() + static_cast<size_t>(y + row) * FRAME_W + x;
+            const uint32_t* s = source + static_cast<size_t>(row) * sourceStride;
+            for (int i = 0; i < w; ++i) d[i] += s[i];
+        }
+    }
+    void Background() {
+        std::memcpy(target.data(), bgPixels.data(), target.size() * sizeof(uint32_t));
+    }
+    void Panels() {
+        for (int i = 0; i < PANELS; ++i) {
+            PanelDraw p = PanelFor(i);
+            Rows(panelPixels.data(), 400, p.x, p.y, p.w, p.h);
+        }
+    }
+    void Sprites() {
+        for (int i = 0; i < SPRITES; ++i)
+            Rows(spritePixels.data(), 125, 100 + i * 170, 400, 125, 125);
+    }
+    void Glyphs() {
+        for (const GlyphDraw& d : glyphs)
+            Rows(fontPixels.data() + d.glyph->y1 * fontWidth + d.glyph->x1, fontWidth, d.x, d.y,
+                 d.glyph->x2 + 1 - d.glyph->x1, d.glyph->y2 + 1 - d.glyph->y1);
+    }
+    void AlphaFill() { Rows(bgPixels.data(), FRAME_W, 0, 0, FRAME_W, FRAME_H); }
+};
+
 template <class Scene>
 Scene& Get() {
     static Scene scene;
@@ -295,6 +355,15 @@ void HeavyFrame(benchmark::State& state) {
     }
 }
 template <class Scene>
+void BackgroundOnly(benchmark::State& state) {
+    Scene& s = Get<Scene>();
+    for (auto _ : state) {
+        s.Background();
+        Flush(s);
+        benchmark::ClobberMemory();
+    }
+}
+template <class Scene>
 void FullFrameBlend(benchmark::State& state) {
     Scene& s = Get<Scene>();
     for (auto _ : state) {
@@ -309,6 +378,14 @@ void Glyphs400(benchmark::State& state) {
     for (auto _ : state) {
         s.Glyphs();
         Flush(s);
+        benchmark::ClobberMemory();
+    }
+}
+template <class Scene>
+void TintedGlyphs400(benchmark::State& state) {
+    Scene& s = Get<Scene>();
+    for (auto _ : state) {
+        s.TintedGlyphs();
         benchmark::ClobberMemory();
     }
 }
@@ -336,10 +413,17 @@ void RotatedSprites(benchmark::State& state) {
 BENCHMARK(HeavyFrame<SoftScene>)->Name("HeavyFrame/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(HeavyFrame<PixmanScene>)->Name("HeavyFrame/pixman")->Unit(benchmark::kMillisecond);
 BENCHMARK(HeavyFrame<SdlScene>)->Name("HeavyFrame/sdl")->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyFrame<StreamScene>)->Name("HeavyFrame/bandwidth")->Unit(benchmark::kMillisecond);
+BENCHMARK(BackgroundOnly<SoftScene>)->Name("Background/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BackgroundOnly<PixmanScene>)->Name("Background/pixman")->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullFrameBlend<SoftScene>)->Name("Panels/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullFrameBlend<PixmanScene>)->Name("Panels/pixman")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Glyphs400<SoftScene>)->Name("Glyphs400/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Glyphs400<PixmanScene>)->Name("Glyphs400/pixman")->Unit(benchmark::kMicrosecond);
+BENCHMARK(TintedGlyphs400<SoftScene>)->Name("TintedGlyphs400/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(TintedGlyphs400<PixmanScene>)
+    ->Name("TintedGlyphs400/pixman")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlphaFill<SoftScene>)->Name("AlphaFill/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlphaFill<PixmanScene>)->Name("AlphaFill/pixman")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RotatedSprites<SoftScene>)->Name("RotatedSprites/ours")->Unit(benchmark::kMicrosecond);

@@ -77,6 +77,37 @@ bool TgaComplete(const uint8_t* data, size_t size, int width, int height) {
     return true;
 }
 
+// The size of a GIF's first frame, the one the decoder makes a picture of. The frame
+// carries its own size, apart from the logical screen's, and the decoder allocates by it:
+// a one-pixel screen may announce a frame of gigabytes.
+bool GifFirstFrameDimensions(const uint8_t* data, size_t size, int* width, int* height) {
+    if (size < 13) return false;
+    size_t at = 13;
+    if (data[10] & 0x80) at += 3u << ((data[10] & 7) + 1); // the global colour table
+    // Sub-blocks end at a zero length byte; false when the file ends first.
+    auto skipSubBlocks = [&](size_t* p) {
+        while (*p < size) {
+            uint8_t length = data[(*p)++];
+            if (length == 0) return true;
+            *p += length;
+        }
+        return false;
+    };
+    while (at < size) {
+        uint8_t block = data[at++];
+        if (block == 0x2c) { // image descriptor
+            if (at + 9 > size) return false;
+            *width = static_cast<int>(Le16(data + at + 4));
+            *height = static_cast<int>(Le16(data + at + 6));
+            return true;
+        }
+        if (block != 0x21 || at >= size) return false; // a trailer or damage before any frame
+        ++at;                                          // the extension's label
+        if (!skipSubBlocks(&at)) return false;
+    }
+    return false;
+}
+
 // SDL_image reports a transparent colour key on palette pictures instead of an alpha
 // channel; both count as alpha here.
 bool SurfaceHasAlpha(SDL_Surface* surface) {
@@ -131,12 +162,10 @@ bool ReadImageDimensions(ImageFormat format, const uint8_t* data, size_t size, i
             *height = static_cast<int>(Le16(data + 14));
             return true;
         case IMAGE_GIF:
-            if (size < 10 ||
+            if (size < 13 ||
                 (std::memcmp(data, "GIF87a", 6) != 0 && std::memcmp(data, "GIF89a", 6)))
                 return false;
-            *width = static_cast<int>(Le16(data + 6));
-            *height = static_cast<int>(Le16(data + 8));
-            return true;
+            return GifFirstFrameDimensions(data, size, width, height);
         case IMAGE_UNKNOWN: break;
     }
     return false;

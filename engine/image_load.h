@@ -32,8 +32,8 @@ struct KImage {
 // recognised (a ".jpeg" name finds no decoder).
 ImageFormat ImageFormatForName(const char* name);
 
-// The picture's size from its header alone; false when the header is damaged or not of
-// that format.
+// The picture's size from its header alone (for a GIF, its first frame's, which is what
+// is decoded); false when the header is damaged or not of that format.
 bool ReadImageDimensions(ImageFormat format, const uint8_t* data, size_t size, int* width,
                          int* height);
 

@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
-namespace {
+#include "engine/soft_spans.h"
 
-// x * y / 255 rounded, exact for bytes.
-inline uint32_t Mul255(uint32_t x, uint32_t y) {
-    uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
+namespace {
 
 inline uint32_t Modulate(uint32_t texel, const SoftPaint& p) {
     uint32_t a = Mul255(texel >> 24, p.a);
@@ -59,55 +56,6 @@ inline void Put(uint32_t* d, uint32_t s, const SoftPaint& p) {
     *d = p.blend ? BlendPixel(s, *d, p) : s;
 }
 
-// The hot loops, built for the CPU the game runs on: the vector form is picked at start-up
-// by the CPU's features, so one binary runs on any x86-64.
-#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && defined(__GNUC__) &&                  \
-    !defined(__clang__)
-#define KORVANTA_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define KORVANTA_CLONES
-#endif
-
-// Source over destination with factors (alpha, 1 - alpha) on all four bytes at once, two
-// bytes a 32-bit lane. s is already multiplied by the draw's colour.
-inline uint32_t OverPacked(uint32_t s, uint32_t d) {
-    uint32_t a = s >> 24, ia = 255 - a;
-    uint32_t rb = (s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * ia + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    uint32_t ag = ((s >> 8) & 0x00ff00ffu) * a + ((d >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return rb | ag;
-}
-
-// The source's alpha times the draw's alpha (the colour is white).
-inline uint32_t FadeAlpha(uint32_t s, uint32_t alpha) {
-    return (Mul255(s >> 24, alpha) << 24) | (s & 0xffffff);
-}
-
-KORVANTA_CLONES void OverSpan(uint32_t* d, const uint32_t* s, int n, uint32_t alpha) {
-    if (alpha == 255) {
-        for (int i = 0; i < n; ++i) {
-            uint32_t a = s[i] >> 24;
-            d[i] = a == 255 ? s[i] : (a == 0 ? d[i] : OverPacked(s[i], d[i]));
-        }
-    } else {
-        for (int i = 0; i < n; ++i) d[i] = OverPacked(FadeAlpha(s[i], alpha), d[i]);
-    }
-}
-
-KORVANTA_CLONES void OverSpanGathered(uint32_t* d, const uint32_t* s, const int* column, int n,
-                                      uint32_t alpha) {
-    for (int i = 0; i < n; ++i) {
-        uint32_t t = s[column[i]];
-        if (alpha != 255) t = FadeAlpha(t, alpha);
-        d[i] = OverPacked(t, d[i]);
-    }
-}
-
-KORVANTA_CLONES void OverFill(uint32_t* d, uint32_t colour, int n) {
-    for (int i = 0; i < n; ++i) d[i] = OverPacked(colour, d[i]);
-}
-
 inline bool IsOver(const SoftPaint& p) {
     return p.blend && p.source == BLEND_SRC_ALPHA && p.destination == BLEND_ONE_MINUS_SRC_ALPHA;
 }
@@ -134,20 +82,9 @@ uint32_t SampleNearest(const SoftTexture& t, double u, double v) {
     return t.texels[static_cast<size_t>(y) * t.side + x];
 }
 
-uint32_t SampleLinear(const SoftTexture& t, double u, double v) {
-    u -= 0.5;
-    v -= 0.5;
-    double fu = std::floor(u), fv = std::floor(v);
-    int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-    // Eight-bit weights, as the hardware keeps them.
-    uint32_t wx = static_cast<uint32_t>((u - fu) * 256.0),
-             wy = static_cast<uint32_t>((v - fv) * 256.0);
-    int xa = WrapCoord(x0, t.side, t.wrap), xb = WrapCoord(x0 + 1, t.side, t.wrap);
-    int ya = WrapCoord(y0, t.side, t.wrap), yb = WrapCoord(y0 + 1, t.side, t.wrap);
-    uint32_t p00 = t.texels[static_cast<size_t>(ya) * t.side + xa];
-    uint32_t p10 = t.texels[static_cast<size_t>(ya) * t.side + xb];
-    uint32_t p01 = t.texels[static_cast<size_t>(yb) * t.side + xa];
-    uint32_t p11 = t.texels[static_cast<size_t>(yb) * t.side + xb];
+// The blend of four texels with eight-bit weights, as the hardware keeps them.
+inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx,
+                         uint32_t wy) {
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         uint32_t top = ((p00 >> shift) & 0xff) * (256 - wx) + ((p10 >> shift) & 0xff) * wx;
@@ -158,6 +95,21 @@ uint32_t SampleLinear(const SoftTexture& t, double u, double v) {
     return out;
 }
 
+uint32_t SampleLinear(const SoftTexture& t, double u, double v) {
+    u -= 0.5;
+    v -= 0.5;
+    double fu = std::floor(u), fv = std::floor(v);
+    int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
+    uint32_t wx = static_cast<uint32_t>((u - fu) * 256.0),
+             wy = static_cast<uint32_t>((v - fv) * 256.0);
+    int xa = WrapCoord(x0, t.side, t.wrap), xb = WrapCoord(x0 + 1, t.side, t.wrap);
+    int ya = WrapCoord(y0, t.side, t.wrap), yb = WrapCoord(y0 + 1, t.side, t.wrap);
+    return Bilinear(t.texels[static_cast<size_t>(ya) * t.side + xa],
+                    t.texels[static_cast<size_t>(ya) * t.side + xb],
+                    t.texels[static_cast<size_t>(yb) * t.side + xa],
+                    t.texels[static_cast<size_t>(yb) * t.side + xb], wx, wy);
+}
+
 inline uint32_t Sample(const SoftTexture& t, double u, double v) {
     return t.smooth ? SampleLinear(t, u, v) : SampleNearest(t, u, v);
 }
@@ -166,18 +118,39 @@ uint32_t PlainColour(const SoftPaint& p) {
     return (uint32_t(p.a) << 24) | (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
 }
 
+constexpr float MAX_TEXEL_COORD = 16777216.0f;
+
+inline int FastCeil(double v) {
+    return -FastFloor(-v);
+}
+
 // First and one-past-last pixel whose centre lies in [lo, hi).
 void PixelSpan(double lo, double hi, int limitLo, int limitHi, int* first, int* end) {
-    double a = std::ceil(lo - 0.5), b = std::ceil(hi - 0.5);
-    a = std::max(a, double(limitLo));
-    b = std::min(b, double(limitHi));
-    *first = static_cast<int>(a);
-    *end = b > a ? static_cast<int>(b) : *first;
+    int a = std::max(FastCeil(lo - 0.5), limitLo), b = std::min(FastCeil(hi - 0.5), limitHi);
+    *first = a;
+    *end = b > a ? b : a;
 }
 
 bool AxisAligned(const KGraphicBase::Vertex q[4]) {
     return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x &&
            q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v && q[2].v == q[3].v;
+}
+
+// Texels gathered for a row wait here before they are blended in one pass.
+constexpr int GATHER_CHUNK = 256;
+
+// A row of texels (already gathered or lying side by side in the texture) onto the
+// frame with the draw's paint.
+inline void PaintRow(uint32_t* row, const uint32_t* from, int n, const SoftPaint& p, bool white,
+                     bool over, const SoftSpanKernels& kernels) {
+    if (!p.blend && white)
+        std::memcpy(row, from, static_cast<size_t>(n) * sizeof(uint32_t));
+    else if (over)
+        kernels.over(row, from, n, p.a);
+    else if (IsOver(p))
+        kernels.tintedOver(row, from, n, PlainColour(p)); // tinted text and pictures
+    else
+        for (int i = 0; i < n; ++i) Put(row + i, Modulate(from[i], p), p);
 }
 
 // The common draw: an upright rectangle, nearest texels, no view transform. Each
@@ -190,17 +163,19 @@ void RasterUpright(KSoftFrame& f, const KGraphicBase::Vertex q[4], const SoftTex
     PixelSpan(xLo, xHi, f.clipX1, f.clipX2, &px0, &px1);
     PixelSpan(yLo, yHi, f.clipY1, f.clipY2, &py0, &py1);
     if (px0 >= px1 || py0 >= py1) return;
+    const SoftSpanKernels& kernels = SpanKernels();
     bool white = p.r == 255 && p.g == 255 && p.b == 255 && p.a == 255;
+    int n = px1 - px0;
     if (!t) {
         uint32_t colour = PlainColour(p);
         for (int y = py0; y < py1; ++y) {
-            uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width;
+            uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width + px0;
             if (!p.blend)
-                std::fill(row + px0, row + px1, colour);
+                std::fill(row, row + n, colour);
             else if (IsOver(p))
-                OverFill(row + px0, colour, px1 - px0);
+                kernels.overFill(row, colour, n);
             else
-                for (int x = px0; x < px1; ++x) row[x] = BlendPixel(colour, row[x], p);
+                for (int x = 0; x < n; ++x) row[x] = BlendPixel(colour, row[x], p);
         }
         return;
     }
@@ -208,46 +183,174 @@ void RasterUpright(KSoftFrame& f, const KGraphicBase::Vertex q[4], const SoftTex
     double dv = (q[3].v - q[0].v) / (double(q[3].y) - q[0].y);
     // Most draws are one texel a pixel: then the texels of a row lie side by side.
     auto columnAt = [&](int x) {
-        return WrapCoord(static_cast<int>(std::floor(q[0].u + (x + 0.5 - q[0].x) * du)), t->side,
-                         t->wrap);
+        return WrapCoord(FastFloor(q[0].u + (x + 0.5 - q[0].x) * du), t->side, t->wrap);
     };
     int firstColumn = columnAt(px0);
     bool contiguous = du == 1.0 && columnAt(px1 - 1) == firstColumn + (px1 - 1 - px0);
-    std::vector<int> columns;
+    static thread_local std::vector<int> columns;
     if (!contiguous) {
-        columns.resize(static_cast<size_t>(px1 - px0));
-        for (int x = px0; x < px1; ++x) columns[x - px0] = columnAt(x);
+        columns.resize(static_cast<size_t>(n));
+        for (int x = 0; x < n; ++x) columns[x] = columnAt(px0 + x);
     }
     bool over = IsOver(p) && WhiteColour(p);
-    for (int y = py0; y < py1; ++y) {
-        int ty = WrapCoord(static_cast<int>(std::floor(q[0].v + (y + 0.5 - q[0].y) * dv)), t->side,
-                           t->wrap);
-        const uint32_t* source = t->texels + static_cast<size_t>(ty) * t->side;
-        uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width;
-        if (contiguous) {
-            const uint32_t* from = source + firstColumn;
-            if (!p.blend && white) {
-                std::copy_n(from, px1 - px0, row + px0);
-                continue;
-            }
-            if (over) {
-                OverSpan(row + px0, from, px1 - px0, p.a);
-                continue;
-            }
-            for (int x = px0; x < px1; ++x) Put(row + x, Modulate(from[x - px0], p), p);
-            continue;
-        }
-        const int* column = columns.data() - px0;
-        if (over) {
-            OverSpanGathered(row + px0, source, column + px0, px1 - px0, p.a);
-        } else if (!p.blend && white) {
-            for (int x = px0; x < px1; ++x) row[x] = source[column[x]];
-        } else if (white) {
-            for (int x = px0; x < px1; ++x) row[x] = BlendPixel(source[column[x]], row[x], p);
-        } else {
-            for (int x = px0; x < px1; ++x) Put(row + x, Modulate(source[column[x]], p), p);
+    auto rowAt = [&](int y) { return FastFloor(q[0].v + (y + 0.5 - q[0].y) * dv); };
+    if (contiguous && over && dv == 1.0) {
+        // Texel rows side by side as well (glyphs, panels): the whole block in one call.
+        int first = rowAt(py0), last = rowAt(py1 - 1);
+        if (first >= 0 && last < t->side && last - first == py1 - 1 - py0) {
+            kernels.overRect(f.pixels.data() + static_cast<size_t>(py0) * f.width + px0, f.width,
+                             t->texels + static_cast<size_t>(first) * t->side + firstColumn,
+                             t->side, n, py1 - py0, p.a);
+            return;
         }
     }
+    uint32_t gathered[GATHER_CHUNK];
+    for (int y = py0; y < py1; ++y) {
+        int ty = WrapCoord(rowAt(y), t->side, t->wrap);
+        const uint32_t* source = t->texels + static_cast<size_t>(ty) * t->side;
+        uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width + px0;
+        if (contiguous) {
+            PaintRow(row, source + firstColumn, n, p, white, over, kernels);
+            continue;
+        }
+        for (int x = 0; x < n; x += GATHER_CHUNK) {
+            int count = std::min(GATHER_CHUNK, n - x);
+            for (int i = 0; i < count; ++i) gathered[i] = source[columns[x + i]];
+            PaintRow(row + x, gathered, count, p, white, over, kernels);
+        }
+    }
+}
+
+// A quad whose corners and texture coordinates are both parallelograms (every upright
+// or turned rectangle): one affine map from pixel to texel over the whole quad, stepped
+// along each row in 32.32 fixed point, so a pixel costs a few integer additions.
+struct Edge {
+    double fromX, fromY, dx, dy;
+    bool owned; // a pixel centre exactly on this edge is inside
+    double At(double cx, double cy) const { return dx * (cy - fromY) - dy * (cx - fromX); }
+    bool Inside(double cx, double cy) const {
+        double w = At(cx, cy);
+        return w > 0 || (w == 0 && owned);
+    }
+};
+
+bool IsParallelogram(const KGraphicBase::Vertex q[4]) {
+    // Turned rectangles arrive with their corners rounded to floats; a hundredth of a
+    // pixel or texel is far above that rounding and far below anything visible.
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-2; };
+    return near(q[0].x + q[2].x, q[1].x + q[3].x) && near(q[0].y + q[2].y, q[1].y + q[3].y) &&
+           near(q[0].u + q[2].u, q[1].u + q[3].u) && near(q[0].v + q[2].v, q[1].v + q[3].v);
+}
+
+constexpr double FIXED_ONE = 4294967296.0; // 2^32
+
+// False when the quad is left to the triangles.
+bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const SoftTexture& t,
+                         const SoftPaint& p) {
+    const KGraphicBase::Vertex &a = q[0], &b = q[1], &c = q[2];
+    double area =
+        (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+    if (!(std::fabs(area) > 1e-12)) return true;
+    // The texel at a pixel centre: u = a.u + ux (x - a.x) + uy (y - a.y), likewise v.
+    double bu = double(b.u) - a.u, cu = double(c.u) - a.u, bv = double(b.v) - a.v,
+           cv = double(c.v) - a.v;
+    double bx = double(b.x) - a.x, by = double(b.y) - a.y, cx = double(c.x) - a.x,
+           cy = double(c.y) - a.y;
+    double ux = (bu * cy - cu * by) / area, uy = (cu * bx - bu * cx) / area;
+    double vx = (bv * cy - cv * by) / area, vy = (cv * bx - bv * cx) / area;
+    // A sliver of a pixel that spans the whole texture: the steps would leave the fixed
+    // point's range, and the triangles draw it as well.
+    if (!(std::max({std::fabs(ux), std::fabs(uy), std::fabs(vx), std::fabs(vy)}) <=
+          MAX_TEXEL_COORD))
+        return false;
+    // The four outer edges, turned so that inside is where each edge value is positive;
+    // a centre on an edge goes to the quad on its top or left as with the triangles.
+    Edge edges[4];
+    for (int i = 0; i < 4; ++i) {
+        const KGraphicBase::Vertex &from = q[area > 0 ? i : (i + 1) % 4],
+                                   &to = q[area > 0 ? (i + 1) % 4 : i];
+        double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+        edges[i] = {from.x, from.y, dx, dy, dy < 0 || (dy == 0 && dx > 0)};
+    }
+    double xs[4] = {q[0].x, q[1].x, q[2].x, q[3].x}, ys[4] = {q[0].y, q[1].y, q[2].y, q[3].y};
+    int px0, px1, py0, py1;
+    PixelSpan(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4) + 1, f.clipX1, f.clipX2,
+              &px0, &px1);
+    PixelSpan(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4) + 1, f.clipY1, f.clipY2,
+              &py0, &py1);
+    if (px0 >= px1 || py0 >= py1) return true;
+    const SoftSpanKernels& kernels = SpanKernels();
+    bool white = p.r == 255 && p.g == 255 && p.b == 255 && p.a == 255;
+    bool over = IsOver(p) && WhiteColour(p);
+    const int64_t duStep = static_cast<int64_t>(std::llround(ux * FIXED_ONE));
+    const int64_t dvStep = static_cast<int64_t>(std::llround(vx * FIXED_ONE));
+    const int shift = __builtin_ctz(static_cast<unsigned>(t.side));
+    const int64_t last = t.side - 1;
+    uint32_t gathered[GATHER_CHUNK];
+    for (int y = py0; y < py1; ++y) {
+        double rowY = y + 0.5;
+        auto inside = [&](int x) {
+            double cxp = x + 0.5;
+            return edges[0].Inside(cxp, rowY) && edges[1].Inside(cxp, rowY) &&
+                   edges[2].Inside(cxp, rowY) && edges[3].Inside(cxp, rowY);
+        };
+        // Where the row crosses the edges, a pixel of slack each side for rounding; the
+        // exact test then moves each end onto the first and last pixel inside.
+        int lo = px0, hi = px1;
+        double width = px1 - px0;
+        for (const Edge& e : edges) {
+            double w = e.At(px0 + 0.5, rowY), step = -e.dy;
+            if (step > 0)
+                lo = std::max(lo, px0 + FastFloor(std::clamp(-w / step, -1.0, width + 1)) - 1);
+            else if (step < 0)
+                hi = std::min(hi, px0 + FastCeil(std::clamp(w / -step, -1.0, width + 1)) + 2);
+            else if (w < 0 || (w == 0 && !e.owned))
+                hi = lo;
+        }
+        while (lo < hi && !inside(lo)) ++lo;
+        while (hi > lo && !inside(hi - 1)) --hi;
+        if (lo >= hi) continue;
+        double centreX = lo + 0.5 - a.x, centreY = rowY - a.y;
+        int64_t u =
+            static_cast<int64_t>(std::floor((a.u + ux * centreX + uy * centreY) * FIXED_ONE));
+        int64_t v =
+            static_cast<int64_t>(std::floor((a.v + vx * centreX + vy * centreY) * FIXED_ONE));
+        uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width;
+        for (int x = lo; x < hi; x += GATHER_CHUNK) {
+            int count = std::min(GATHER_CHUNK, hi - x);
+            if (!t.smooth) {
+                int64_t uEnd = u + duStep * (count - 1), vEnd = v + dvStep * (count - 1);
+                bool within = (std::min(u, uEnd) >> 32) >= 0 && (std::max(u, uEnd) >> 32) <= last &&
+                              (std::min(v, vEnd) >> 32) >= 0 && (std::max(v, vEnd) >> 32) <= last;
+                if (within || t.wrap) {
+                    // Texel coordinates stay on the texture (or wrap round it): no clamping.
+                    int64_t mask = t.wrap ? last : ~int64_t(0);
+                    for (int i = 0; i < count; ++i, u += duStep, v += dvStep)
+                        gathered[i] = t.texels[(((v >> 32) & mask) << shift) + ((u >> 32) & mask)];
+                } else {
+                    for (int i = 0; i < count; ++i, u += duStep, v += dvStep)
+                        gathered[i] = t.texels[(std::clamp<int64_t>(v >> 32, 0, last) << shift) +
+                                               std::clamp<int64_t>(u >> 32, 0, last)];
+                }
+            } else {
+                // Between the four texels round the sample, half a texel up and left.
+                const int64_t half = int64_t(1) << 31;
+                for (int i = 0; i < count; ++i, u += duStep, v += dvStep) {
+                    int64_t su = u - half, sv = v - half;
+                    int x0 = static_cast<int>(su >> 32), y0 = static_cast<int>(sv >> 32);
+                    uint32_t wx = static_cast<uint32_t>(su >> 24) & 0xff,
+                             wy = static_cast<uint32_t>(sv >> 24) & 0xff;
+                    int xa = WrapCoord(x0, t.side, t.wrap), xb = WrapCoord(x0 + 1, t.side, t.wrap);
+                    size_t ya = static_cast<size_t>(WrapCoord(y0, t.side, t.wrap)) << shift,
+                           yb = static_cast<size_t>(WrapCoord(y0 + 1, t.side, t.wrap)) << shift;
+                    gathered[i] = Bilinear(t.texels[ya + xa], t.texels[ya + xb], t.texels[yb + xa],
+                                           t.texels[yb + xb], wx, wy);
+                }
+            }
+            PaintRow(row + x, gathered, count, p, white, over, kernels);
+        }
+    }
+    return true;
 }
 
 struct Corner {
@@ -349,12 +452,17 @@ void RasterQuad(KSoftFrame& f, const KGraphicBase::Vertex quad[4], const SoftTex
         if (!std::isfinite(q[i].x) || !std::isfinite(q[i].y) || std::fabs(q[i].x) > 1e7f ||
             std::fabs(q[i].y) > 1e7f)
             return;
+        // Past 2^24 a float no longer tells one texel from the next: nothing sensible can
+        // be sampled there, and the texel arithmetic is kept inside its range.
+        if (!(std::fabs(q[i].u) <= MAX_TEXEL_COORD) || !(std::fabs(q[i].v) <= MAX_TEXEL_COORD))
+            return;
     }
     if (AxisAligned(q) && (!t || !t->smooth)) {
         if (q[0].x == q[1].x || q[0].y == q[3].y) return;
         RasterUpright(f, q, t, p);
         return;
     }
+    if (t && IsParallelogram(q) && RasterParallelogram(f, q, *t, p)) return;
     Corner c[4];
     for (int i = 0; i < 4; ++i) c[i] = {q[i].x, q[i].y, q[i].u, q[i].v};
     RasterTriangle(f, c[0], c[1], c[2], t, p);
