@@ -33,6 +33,9 @@ inline bool SoundPlaying(const FightState& state, FightSoundId sound) {
     return state.sound && state.sound->IsPlaying(sound);
 }
 
+// One tick of both fighters, side 0 first: AdvanceFighter for each, drawing inline all through.
+void AdvanceBothFighters(FightState& state, uint32_t now);
+
 // The round index held inside the round tables, whatever a damaged state says.
 inline int RoundSlot(const FightState& state) {
     if (state.round < 0) return 0;

@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "game/fight/fight_detail.h"
+#include "game/fight/fight_draws.h"
+#include "game/fight/fight_heading.h"
 #include "game/fight/fight_state.h"
-#include "game/world/random.h"
 #include "game/world/world.h"
 
 using namespace fight_detail;
@@ -34,28 +35,6 @@ void ToGuard(Fighter& f, int side) {
     f.action = ACTION_GUARD;
     f.frame = static_cast<int16_t>(GuardLow(side));
     f.bobDirection = 1;
-}
-
-void TurnToOpponent(Fighter& me, const Fighter& opponent, int side) {
-    double dx = static_cast<double>(me.x) - opponent.x;
-    double dz = static_cast<double>(me.z) - opponent.z;
-    // Fighters often stand still for a few ticks: each side keeps its last answer, which is
-    // exactly what computing it again would give.
-    struct Turn {
-        bool known;
-        double dx, dz;
-        int heading;
-    };
-    static thread_local Turn last[FIGHTER_COUNT] = {};
-    Turn& t = last[side];
-    if (!t.known || dx != t.dx || dz != t.dz) {
-        double d = std::sqrt(dx * dx + dz * dz);
-        if (d == 0) d = 1;
-        double angle = dx > 0 ? std::asin(dz / d) : 6.28 - std::asin(dz / d);
-        t = {true, dx, dz, static_cast<int>(angle * 57.32484 + 180)};
-    }
-    me.heading = static_cast<int16_t>(t.heading);
-    me.heading = static_cast<int16_t>(me.heading + R(2) - 1);
 }
 
 void Bob(Fighter& me, int side) {
@@ -93,46 +72,6 @@ constexpr InjuryFactor injuryFactors[SKILL_COUNT] = {
 };
 static_assert(sizeof injuryFactors / sizeof injuryFactors[0] == SKILL_COUNT);
 
-void SeriousInjury(FightState& s) {
-    s.seriousInjury = MARKER_SERIOUS_INJURY;
-    BoxerRecord* boxer = BoxerOfSide(s, PLAYER_SIDE);
-    if (!boxer) return;
-    for (int k = 0; k < SKILL_COUNT; ++k) {
-        double lowered = boxer->potential[k] * U(injuryFactors[k].lo, injuryFactors[k].hi);
-        boxer->potential[k] = static_cast<int16_t>(lowered);
-        boxer->skill[k] = boxer->potential[k];
-    }
-}
-
-void RefereeStops(FightState& s, FightRecord& record) {
-    int slot = RoundSlot(s);
-    Fighter& f0 = s.fighters[OPPONENT_SIDE];
-    Fighter& f1 = s.fighters[PLAYER_SIDE];
-    const int16_t* injury = f1.injuries;
-    if ((s.rounds[PLAYER_SIDE][slot].knockdowns >= 3 ||
-         (injury[1] + injury[2] + injury[3] > R(30) + R(30) + 250 && s.round > 4 &&
-          s.clock < 150)) &&
-        s.count < COUNT_CLOSING) {
-        Stop(s, record, PLAYER_SIDE);
-        f1.vitality = 0;
-        if (injury[0] + injury[1] + injury[2] + injury[3] > R(75) + 300) SeriousInjury(s);
-    }
-    if ((s.rounds[OPPONENT_SIDE][slot].knockdowns >= 3 ||
-         (R(9200) == 0 && s.round > 8 && s.clock < 150)) &&
-        s.count < COUNT_CLOSING) {
-        Stop(s, record, OPPONENT_SIDE);
-        f0.vitality = 0;
-    }
-    // Twice down in a round against a much stronger puncher. A fight stopped a moment ago
-    // is not decided a second time.
-    if (record.tkoRound <= 0 && s.rounds[PLAYER_SIDE][slot].knockdowns > 1 &&
-        f0.power / 2 > f1.vitality && s.count > 4)
-        Stop(s, record, PLAYER_SIDE);
-    if (record.tkoRound <= 0 && s.rounds[OPPONENT_SIDE][slot].knockdowns > 1 &&
-        f1.power / 2 > f0.vitality && s.count > 4)
-        Stop(s, record, OPPONENT_SIDE);
-}
-
 void StepToward(float& coordinate, float target, float step) {
     if (target > coordinate)
         coordinate += step;
@@ -147,160 +86,9 @@ void StepAway(float& coordinate, float from, float step) {
         coordinate += step;
 }
 
-void Advance(FightState& s, int side) {
-    Fighter& me = s.fighters[side];
-    const Fighter& opponent = s.fighters[1 - side];
-    if (Distance(s) < 60) {
-        ToGuard(me, side);
-        return;
-    }
-    if (opponent.action < ACTION_DOWN) {
-        float step = Clamp(me.power / 8, 2, 4) + R(4);
-        StepToward(me.x, opponent.x, step);
-        StepToward(me.z, opponent.z, step);
-        if (side == OPPONENT_SIDE)
-            me.frame = static_cast<int16_t>(me.frame >= 7 ? 0 : me.frame + 1);
-        else
-            me.frame = static_cast<int16_t>(me.frame < 9 || me.frame >= 16 ? 9 : me.frame + 1);
-    }
-}
-
-void MoveAway(FightState& s, int side) {
-    Fighter& me = s.fighters[side];
-    const Fighter& opponent = s.fighters[1 - side];
-    int limit = (side == OPPONENT_SIDE ? 200 : 150) - R(30);
-    if (limit < Distance(s)) {
-        ToGuard(me, side);
-        return;
-    }
-    float step = Clamp(me.power / 4, 2, 4);
-    float dx = std::fabs(me.x - opponent.x);
-    float dz = std::fabs(me.z - opponent.z);
-    if (side == OPPONENT_SIDE) {
-        if (R(199) == 0) s.commentaryEvent = 14;
-        int pattern = R(5);
-        if (pattern == 3 || pattern == 4) {
-            // Off the ropes, back towards the middle of the ring.
-            if (me.x < 75) me.x += step + R(4);
-            if (me.x > 275) me.x -= step + R(4);
-            if (me.z < 75) me.z += step + R(4);
-            if (me.z > 275) me.z -= step + R(4);
-        } else {
-            StepAway(me.x, opponent.x, step + R(4));
-            StepAway(me.z, opponent.z, step + R(4));
-        }
-        return;
-    }
-    switch (R(5)) {
-        case 0:
-        case 1:
-            StepAway(me.x, opponent.x, step + R(4));
-            StepAway(me.z, opponent.z, step + R(4));
-            break;
-        case 2:
-            if (dz > 20 && dx > 40) me.x += step + R(4);
-            if (dx > 20 && dz > 40) me.z += step + R(4);
-            if (dz > 40) me.x -= step + R(4);
-            if (dx > 40) me.z -= step + R(4);
-            break;
-        case 3:
-            if (dz > 20 && dx > 40) {
-                me.x += step + R(4);
-                me.x -= step + R(4);
-            }
-            break;
-        default:
-            if (dx > 20 && dz > 40) {
-                me.z += step + R(4);
-                me.z -= step + R(4);
-            }
-            break;
-    }
-}
-
 int Tactic(const FightState& s) {
     int t = s.settings[SETTING_TACTIC];
     return t < 0 ? 0 : (t > 2 ? 2 : t);
-}
-
-void Hit(FightState& s, int side, double power) {
-    Fighter& me = s.fighters[side];
-    int targetSide = 1 - side;
-    Fighter& target = s.fighters[targetSide];
-    int slot = RoundSlot(s);
-
-    double e = U(power / 100, power / 75);
-    if (power > 69 && power < 100)
-        e += R(50) / 100.0;
-    else if (power > 49 && power < 70)
-        e += R(40) / 100.0;
-    else if (power > 29 && power < 50)
-        e += R(30) / 100.0;
-    else if (power > 9 && power < 30)
-        e += R(20) / 100.0;
-    else if (power < 10)
-        e += R(10) / 100.0;
-    if (R(11) == 0) e *= side == OPPONENT_SIDE ? R(4) + 2 : R(3) + 2;
-    if (e > 10) e = 10;
-    // In the overlaps of the bands both sounds play.
-    if (e < 2) PlaySound(s, SOUND_HIT_LIGHT);
-    if (e > 1 && e < 5) PlaySound(s, SOUND_HIT_MEDIUM);
-    if (e > 4) PlaySound(s, SOUND_HIT_HEAVY);
-
-    ++s.rounds[side][slot].hits;
-    SpawnDamageNumber(s, static_cast<float>(e), me.x, me.z, me.heading, side);
-    target.vitality = static_cast<float>(target.vitality - e);
-    target.speed = static_cast<float>(target.speed - (e + 1) / 5);
-    s.commentaryEvent = static_cast<int16_t>(side == OPPONENT_SIDE ? R(3) + 1 : R(3) + 4);
-
-    int struck = R(4);
-    int16_t& injury = target.injuries[struck];
-    int growth = R(13 - injury / 11);
-    injury = static_cast<int16_t>(injury + growth);
-    if (R(17) == 0) injury = static_cast<int16_t>(injury + growth);
-    if (injury > 99) injury = 99;
-
-    if (side == OPPONENT_SIDE && R(8) < 2) {
-        BoxerRecord* player = BoxerOfSide(s, PLAYER_SIDE);
-        if (player && player->fitness > 1) --player->fitness;
-    }
-
-    if (power / 3 > R(100) + target.vitality || R(270) < s.round / 2 + 3 || target.vitality < 3) {
-        PlaySound(s, SOUND_FALL);
-        target.vitality = static_cast<float>(target.vitality - e * (R(8) + 8));
-        injury = static_cast<int16_t>(injury + (side == OPPONENT_SIDE ? R(10) + 5 : R(10) + 3));
-        target.action = ACTION_DOWN;
-        target.frame = static_cast<int16_t>(targetSide == OPPONENT_SIDE ? 8 : 0);
-        me.action = ACTION_NEUTRAL_CORNER;
-        me.frame = 0;
-        s.commentaryEvent = static_cast<int16_t>(targetSide == PLAYER_SIDE ? 8 : 7);
-        ++s.rounds[targetSide][slot].knockdowns;
-    }
-}
-
-void Land(FightState& s, int side) {
-    int d = Distance(s);
-    if (d >= 100) return;
-    int t = Tactic(s);
-    int slot = RoundSlot(s);
-    bool miss;
-    if (side == OPPONENT_SIDE) {
-        miss = R(2 * t + 10) > 4 || s.fighters[PLAYER_SIDE].speed / 2 >= R(75) + R(75);
-    } else {
-        const BoxerRecord* player = BoxerOfSide(s, PLAYER_SIDE);
-        int morale = player ? player->morale : 0;
-        miss = R(2 * t + 10) >= morale / 10 + 5 || s.fighters[OPPONENT_SIDE].speed / 2 >= R(175);
-    }
-    if (miss) {
-        PlaySound(s, R(2) == 0 ? SOUND_MISS_1 : SOUND_MISS_2);
-        ++s.rounds[side][slot].misses;
-    }
-    // A blow thrown from that far is counted as a miss as well, even when it lands.
-    if (d > 89) {
-        PlaySound(s, SOUND_MISS_1);
-        ++s.rounds[side][slot].misses;
-    }
-    if (!miss) Hit(s, side, s.fighters[side].power);
 }
 
 // The blow lands on this frame; the punch ends one frame later.
@@ -309,79 +97,34 @@ int LandingFrame(int side, int frame) {
     return frame <= 31 ? 30 : 44;
 }
 
-void GoToNeutralCorner(FightState& s, int side) {
-    Fighter& me = s.fighters[side];
-    const Fighter& opponent = s.fighters[1 - side];
-    float step = Clamp(me.power / 5, 2, 4) + R(2);
-    if (side == OPPONENT_SIDE) {
-        if (opponent.x > 149 && me.x > 30) me.x -= step;
-        if (opponent.x < 150 && me.x < 340) me.x += step;
-        if (opponent.z > 149 && me.z > 30) me.z -= step;
-        if (opponent.z < 150 && me.z < 350) me.z += step;
-    } else {
-        if (opponent.x > 150 && me.x > 30) me.x -= step;
-        if (opponent.x < 151 && me.x < 350) me.x += step;
-        if (opponent.z > 159 && me.z > 30) me.z -= step;
-        if (opponent.z < 160 && me.z < 350) me.z += step;
-    }
-    bool inCorner = (me.x < 32 || me.x > 338) && (me.z < 32 || me.z > 338);
-    bool apart = std::fabs(me.x - opponent.x) > 120 || std::fabs(me.z - opponent.z) > 80;
-    if (inCorner && apart) {
-        // The count starts once the standing boxer reaches a neutral corner.
-        if (!SoundPlaying(s, SOUND_COUNT)) PlaySound(s, SOUND_COUNT);
-        me.action = ACTION_GUARD;
-        s.savedSpeed = s.speed;
-        s.speed = COUNT_SPEED;
-        s.count = COUNT_STARTING;
-    }
-}
-
 void CapAtMaximum(float& value, float maximum) {
     if (value > maximum) value = maximum;
 }
 
-void GetUpIfAble(FightState& s, int side) {
-    Fighter& me = s.fighters[side];
-    const Fighter& opponent = s.fighters[1 - side];
-    if (me.action != ACTION_DOWN) return;
-    if (!(std::fabs(me.x - opponent.x) > 70 && std::fabs(me.z - opponent.z) > 70)) return;
-    if (s.count < 4 || s.count > 8) return;
-    double p = PercentOf(me.vitality, me.vitalityMax);
-    if ((R(15) + s.round * 2 < p || R(100) == 0) && me.vitalityMax > 1) {
-        StopSound(s, SOUND_COUNT);
-        PlaySound(s, SOUND_CROWD, 100);
-        me.action = ACTION_GET_UP;
-        s.speed = s.savedSpeed;
-        if (R(14) < 5 && me.vitality < me.vitalityMax / 2)
-            me.vitality = static_cast<float>(U(me.vitalityMax / 2.0, me.vitalityMax));
-        CapAtMaximum(me.vitality, me.vitalityMax);
-        s.commentaryEvent = static_cast<int16_t>(side == OPPONENT_SIDE ? 12 : 13);
-    }
+// Written as choices of a value rather than stores, so they need no branch.
+float AtLeastOne(float value) {
+    return value < 1 ? 1 : value;
+}
+float AtMost(float value, float maximum) {
+    return value > maximum ? maximum : value;
 }
 
 void FloorsAndCeilings(Fighter& f) {
-    if (f.vitality < 1) f.vitality = 1;
-    if (f.speed < 1) f.speed = 1;
-    if (f.power < 1) f.power = 1;
-    CapAtMaximum(f.vitality, f.vitalityMax);
-    CapAtMaximum(f.speed, f.speedMax);
-    CapAtMaximum(f.power, f.powerMax);
+    f.vitality = AtMost(AtLeastOne(f.vitality), f.vitalityMax);
+    f.speed = AtMost(AtLeastOne(f.speed), f.speedMax);
+    f.power = AtMost(AtLeastOne(f.power), f.powerMax);
 }
 
-} // namespace
-
-double PercentOf(float value, float maximum) {
-    if (maximum == 0) return 0;
-    return value * 100.0 / maximum;
-}
-
-void SpawnDamageNumber(FightState& s, float strength, float x, float z, int heading, int side) {
-    if (side != OPPONENT_SIDE && side != PLAYER_SIDE) return;
+// The first free damage number takes the blow; the striking side's damage grows in every case.
+// Built into each tick, so that the generator's state stays in a register all through it.
+[[gnu::always_inline]] inline void PlaceDamageNumber(FightState& s, FightDraws& draws,
+                                                     float strength, float x, float z, int heading,
+                                                     int side) {
     for (DamageNumber& n : s.damageNumbers) {
         if (n.life > 0) continue;
         n.life = 1;
-        n.driftAngle = static_cast<float>(U(-45, 45));
-        n.driftSpeed = static_cast<float>(U(0.75, 2.5));
+        n.driftAngle = static_cast<float>(draws.U(-45, 45));
+        n.driftSpeed = static_cast<float>(draws.U(0.75, 2.5));
         n.x = static_cast<float>(x + 64 * std::sin(heading * PI / 180));
         n.z = static_cast<float>(z + 64 * std::cos(heading * PI / 180));
         n.strength = strength;
@@ -391,16 +134,317 @@ void SpawnDamageNumber(FightState& s, float strength, float x, float z, int head
     s.rounds[side][RoundSlot(s)].damage += 5 * strength;
 }
 
-void AdvanceFighter(FightState& s, int side, uint32_t now) {
-    if (side != OPPONENT_SIDE && side != PLAYER_SIDE) return;
-    FightRecord* record = RecordOf(s);
-    if (!record || record->koRound > 0 || record->tkoRound > 0) return;
+// One fighter's tick: the state, its record and the draws, with every step that draws. Each
+// side is a type of its own, so the many choices by side are made once, when compiling.
+template <int side>
+struct Tick {
+    static_assert(side == OPPONENT_SIDE || side == PLAYER_SIDE);
+    FightState& s;
+    FightRecord& record;
+    FightDraws& draws;
+
+    [[gnu::always_inline]] int R(int n) { return draws.R(n); }
+    [[gnu::always_inline]] double U(double a, double b) { return draws.U(a, b); }
+
+    // The sink may draw for itself: it sees the generator as the rules have left it. Written
+    // out rather than through a callback, so the cursor stays in a register.
+    [[gnu::always_inline]] void PlaySound(FightSoundId sound, int volume = SOUND_FULL_VOLUME) {
+        if (!s.sound) return;
+        draws.Lend();
+        s.sound->Play(sound, volume);
+        draws.Resume();
+    }
+    [[gnu::always_inline]] void StopSound(FightSoundId sound) {
+        if (!s.sound) return;
+        draws.Lend();
+        s.sound->Stop(sound);
+        draws.Resume();
+    }
+    [[gnu::always_inline]] bool SoundPlaying(FightSoundId sound) {
+        if (!s.sound) return false;
+        draws.Lend();
+        bool playing = s.sound->IsPlaying(sound);
+        draws.Resume();
+        return playing;
+    }
+
+    [[gnu::always_inline]] void TurnToOpponent(Fighter& me, const Fighter& opponent) {
+        double dx = static_cast<double>(me.x) - opponent.x;
+        double dz = static_cast<double>(me.z) - opponent.z;
+        me.heading = static_cast<int16_t>(HeadingTowards(dx, dz));
+        me.heading = static_cast<int16_t>(me.heading + R(2) - 1);
+    }
+
+    [[gnu::always_inline]] void SeriousInjury() {
+        s.seriousInjury = MARKER_SERIOUS_INJURY;
+        BoxerRecord* boxer = BoxerOfSide(s, PLAYER_SIDE);
+        if (!boxer) return;
+        for (int k = 0; k < SKILL_COUNT; ++k) {
+            double lowered = boxer->potential[k] * U(injuryFactors[k].lo, injuryFactors[k].hi);
+            boxer->potential[k] = static_cast<int16_t>(lowered);
+            boxer->skill[k] = boxer->potential[k];
+        }
+    }
+
+    [[gnu::always_inline]] void RefereeStops() {
+        int slot = RoundSlot(s);
+        Fighter& f0 = s.fighters[OPPONENT_SIDE];
+        Fighter& f1 = s.fighters[PLAYER_SIDE];
+        const int16_t* injury = f1.injuries;
+        // Heavy injuries stop a late round when they pass 250 and two draws of 0..29. The
+        // draws are taken unless three knockdowns have stopped it already, but they can tip it
+        // only between 251 and 308 in a late round; anywhere else they are stepped over.
+        bool cut = false;
+        if (s.rounds[PLAYER_SIDE][slot].knockdowns < 3) {
+            int hurt = injury[1] + injury[2] + injury[3];
+            bool late = s.round > 4 && s.clock < 150;
+            if (late && hurt > 250 && hurt <= 250 + 2 * 29) {
+                cut = hurt > R(30) + R(30) + 250;
+            } else {
+                draws.Skip<2>(); // the draws cannot tip it either way
+                cut = late && hurt > 250;
+            }
+        }
+        if ((s.rounds[PLAYER_SIDE][slot].knockdowns >= 3 || cut) && s.count < COUNT_CLOSING) {
+            Stop(s, record, PLAYER_SIDE);
+            f1.vitality = 0;
+            if (injury[0] + injury[1] + injury[2] + injury[3] > R(75) + 300) SeriousInjury();
+        }
+        // A one-in-9200 stoppage of the opponent in the last rounds, drawn every tick.
+        bool stoppedAnyway = false;
+        if (s.rounds[OPPONENT_SIDE][slot].knockdowns < 3) {
+            if (s.round > 8 && s.clock < 150)
+                stoppedAnyway = R(9200) == 0;
+            else
+                draws.Skip<1>();
+        }
+        if ((s.rounds[OPPONENT_SIDE][slot].knockdowns >= 3 || stoppedAnyway) &&
+            s.count < COUNT_CLOSING) {
+            Stop(s, record, OPPONENT_SIDE);
+            f0.vitality = 0;
+        }
+        // Twice down in a round against a much stronger puncher. A fight stopped a moment ago
+        // is not decided a second time.
+        if (record.tkoRound <= 0 && s.rounds[PLAYER_SIDE][slot].knockdowns > 1 &&
+            f0.power / 2 > f1.vitality && s.count > 4)
+            Stop(s, record, PLAYER_SIDE);
+        if (record.tkoRound <= 0 && s.rounds[OPPONENT_SIDE][slot].knockdowns > 1 &&
+            f1.power / 2 > f0.vitality && s.count > 4)
+            Stop(s, record, OPPONENT_SIDE);
+    }
+
+    [[gnu::always_inline]] void Advance() {
+        Fighter& me = s.fighters[side];
+        const Fighter& opponent = s.fighters[1 - side];
+        if (Distance(s) < 60) {
+            ToGuard(me, side);
+            return;
+        }
+        if (opponent.action < ACTION_DOWN) {
+            float step = Clamp(me.power / 8, 2, 4) + R(4);
+            StepToward(me.x, opponent.x, step);
+            StepToward(me.z, opponent.z, step);
+            if (side == OPPONENT_SIDE)
+                me.frame = static_cast<int16_t>(me.frame >= 7 ? 0 : me.frame + 1);
+            else
+                me.frame = static_cast<int16_t>(me.frame < 9 || me.frame >= 16 ? 9 : me.frame + 1);
+        }
+    }
+
+    [[gnu::always_inline]] void MoveAway() {
+        Fighter& me = s.fighters[side];
+        const Fighter& opponent = s.fighters[1 - side];
+        int limit = (side == OPPONENT_SIDE ? 200 : 150) - R(30);
+        if (limit < Distance(s)) {
+            ToGuard(me, side);
+            return;
+        }
+        float step = Clamp(me.power / 4, 2, 4);
+        float dx = std::fabs(me.x - opponent.x);
+        float dz = std::fabs(me.z - opponent.z);
+        if (side == OPPONENT_SIDE) {
+            if (R(199) == 0) s.commentaryEvent = 14;
+            int pattern = R(5);
+            if (pattern == 3 || pattern == 4) {
+                // Off the ropes, back towards the middle of the ring.
+                if (me.x < 75) me.x += step + R(4);
+                if (me.x > 275) me.x -= step + R(4);
+                if (me.z < 75) me.z += step + R(4);
+                if (me.z > 275) me.z -= step + R(4);
+            } else {
+                StepAway(me.x, opponent.x, step + R(4));
+                StepAway(me.z, opponent.z, step + R(4));
+            }
+            return;
+        }
+        switch (R(5)) {
+            case 0:
+            case 1:
+                StepAway(me.x, opponent.x, step + R(4));
+                StepAway(me.z, opponent.z, step + R(4));
+                break;
+            case 2:
+                if (dz > 20 && dx > 40) me.x += step + R(4);
+                if (dx > 20 && dz > 40) me.z += step + R(4);
+                if (dz > 40) me.x -= step + R(4);
+                if (dx > 40) me.z -= step + R(4);
+                break;
+            case 3:
+                if (dz > 20 && dx > 40) {
+                    me.x += step + R(4);
+                    me.x -= step + R(4);
+                }
+                break;
+            default:
+                if (dx > 20 && dz > 40) {
+                    me.z += step + R(4);
+                    me.z -= step + R(4);
+                }
+                break;
+        }
+    }
+
+    [[gnu::always_inline]] void Hit(double power) {
+        Fighter& me = s.fighters[side];
+        int targetSide = 1 - side;
+        Fighter& target = s.fighters[targetSide];
+        int slot = RoundSlot(s);
+
+        double e = U(power / 100, power / 75);
+        if (power > 69 && power < 100)
+            e += R(50) / 100.0;
+        else if (power > 49 && power < 70)
+            e += R(40) / 100.0;
+        else if (power > 29 && power < 50)
+            e += R(30) / 100.0;
+        else if (power > 9 && power < 30)
+            e += R(20) / 100.0;
+        else if (power < 10)
+            e += R(10) / 100.0;
+        if (R(11) == 0) e *= side == OPPONENT_SIDE ? R(4) + 2 : R(3) + 2;
+        if (e > 10) e = 10;
+        // In the overlaps of the bands both sounds play.
+        if (e < 2) PlaySound(SOUND_HIT_LIGHT);
+        if (e > 1 && e < 5) PlaySound(SOUND_HIT_MEDIUM);
+        if (e > 4) PlaySound(SOUND_HIT_HEAVY);
+
+        ++s.rounds[side][slot].hits;
+        PlaceDamageNumber(s, draws, static_cast<float>(e), me.x, me.z, me.heading, side);
+        target.vitality = static_cast<float>(target.vitality - e);
+        target.speed = static_cast<float>(target.speed - (e + 1) / 5);
+        s.commentaryEvent = static_cast<int16_t>(side == OPPONENT_SIDE ? R(3) + 1 : R(3) + 4);
+
+        int struck = R(4);
+        int16_t& injury = target.injuries[struck];
+        int growth = R(13 - injury / 11);
+        injury = static_cast<int16_t>(injury + growth);
+        if (R(17) == 0) injury = static_cast<int16_t>(injury + growth);
+        if (injury > 99) injury = 99;
+
+        if (side == OPPONENT_SIDE && R(8) < 2) {
+            BoxerRecord* player = BoxerOfSide(s, PLAYER_SIDE);
+            if (player && player->fitness > 1) --player->fitness;
+        }
+
+        if (power / 3 > R(100) + target.vitality || R(270) < s.round / 2 + 3 ||
+            target.vitality < 3) {
+            PlaySound(SOUND_FALL);
+            target.vitality = static_cast<float>(target.vitality - e * (R(8) + 8));
+            injury = static_cast<int16_t>(injury + (side == OPPONENT_SIDE ? R(10) + 5 : R(10) + 3));
+            target.action = ACTION_DOWN;
+            target.frame = static_cast<int16_t>(targetSide == OPPONENT_SIDE ? 8 : 0);
+            me.action = ACTION_NEUTRAL_CORNER;
+            me.frame = 0;
+            s.commentaryEvent = static_cast<int16_t>(targetSide == PLAYER_SIDE ? 8 : 7);
+            ++s.rounds[targetSide][slot].knockdowns;
+        }
+    }
+
+    [[gnu::always_inline]] void Land() {
+        int d = Distance(s);
+        if (d >= 100) return;
+        int t = Tactic(s);
+        int slot = RoundSlot(s);
+        bool miss;
+        if (side == OPPONENT_SIDE) {
+            miss = R(2 * t + 10) > 4 || s.fighters[PLAYER_SIDE].speed / 2 >= R(75) + R(75);
+        } else {
+            const BoxerRecord* player = BoxerOfSide(s, PLAYER_SIDE);
+            int morale = player ? player->morale : 0;
+            miss =
+                R(2 * t + 10) >= morale / 10 + 5 || s.fighters[OPPONENT_SIDE].speed / 2 >= R(175);
+        }
+        if (miss) {
+            PlaySound(R(2) == 0 ? SOUND_MISS_1 : SOUND_MISS_2);
+            ++s.rounds[side][slot].misses;
+        }
+        // A blow thrown from that far is counted as a miss as well, even when it lands.
+        if (d > 89) {
+            PlaySound(SOUND_MISS_1);
+            ++s.rounds[side][slot].misses;
+        }
+        if (!miss) Hit(s.fighters[side].power);
+    }
+
+    [[gnu::always_inline]] void GoToNeutralCorner() {
+        Fighter& me = s.fighters[side];
+        const Fighter& opponent = s.fighters[1 - side];
+        float step = Clamp(me.power / 5, 2, 4) + R(2);
+        if (side == OPPONENT_SIDE) {
+            if (opponent.x > 149 && me.x > 30) me.x -= step;
+            if (opponent.x < 150 && me.x < 340) me.x += step;
+            if (opponent.z > 149 && me.z > 30) me.z -= step;
+            if (opponent.z < 150 && me.z < 350) me.z += step;
+        } else {
+            if (opponent.x > 150 && me.x > 30) me.x -= step;
+            if (opponent.x < 151 && me.x < 350) me.x += step;
+            if (opponent.z > 159 && me.z > 30) me.z -= step;
+            if (opponent.z < 160 && me.z < 350) me.z += step;
+        }
+        bool inCorner = (me.x < 32 || me.x > 338) && (me.z < 32 || me.z > 338);
+        bool apart = std::fabs(me.x - opponent.x) > 120 || std::fabs(me.z - opponent.z) > 80;
+        if (inCorner && apart) {
+            // The count starts once the standing boxer reaches a neutral corner.
+            if (!SoundPlaying(SOUND_COUNT)) PlaySound(SOUND_COUNT);
+            me.action = ACTION_GUARD;
+            s.savedSpeed = s.speed;
+            s.speed = COUNT_SPEED;
+            s.count = COUNT_STARTING;
+        }
+    }
+
+    [[gnu::always_inline]] void GetUpIfAble() {
+        Fighter& me = s.fighters[side];
+        const Fighter& opponent = s.fighters[1 - side];
+        if (me.action != ACTION_DOWN) return;
+        if (!(std::fabs(me.x - opponent.x) > 70 && std::fabs(me.z - opponent.z) > 70)) return;
+        if (s.count < 4 || s.count > 8) return;
+        double p = PercentOf(me.vitality, me.vitalityMax);
+        if ((R(15) + s.round * 2 < p || R(100) == 0) && me.vitalityMax > 1) {
+            StopSound(SOUND_COUNT);
+            PlaySound(SOUND_CROWD, 100);
+            me.action = ACTION_GET_UP;
+            s.speed = s.savedSpeed;
+            if (R(14) < 5 && me.vitality < me.vitalityMax / 2)
+                me.vitality = static_cast<float>(U(me.vitalityMax / 2.0, me.vitalityMax));
+            CapAtMaximum(me.vitality, me.vitalityMax);
+            s.commentaryEvent = static_cast<int16_t>(side == OPPONENT_SIDE ? 12 : 13);
+        }
+    }
+
+    // The whole tick is built into its caller, with the cursor a local of the caller's: the
+    // generator's state then never leaves a register between draws.
+    [[gnu::always_inline]] void Run(uint32_t now);
+};
+
+template <int side>
+inline void Tick<side>::Run(uint32_t now) {
     Fighter& me = s.fighters[side];
     Fighter& opponent = s.fighters[1 - side];
 
-    if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent, side);
+    if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent);
     if (me.action == ACTION_GUARD) Bob(me, side);
-    RefereeStops(s, *record);
+    RefereeStops();
     if (s.count >= COUNT_CLOSING) return;
 
     if (side == OPPONENT_SIDE && now - s.lastDecision >= 250u * s.speed &&
@@ -417,8 +461,8 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
             me.power = static_cast<float>(me.power - 0.01);
         }
     }
-    if (me.action == ACTION_ADVANCE) Advance(s, side);
-    if (me.action == ACTION_MOVE_AWAY) MoveAway(s, side);
+    if (me.action == ACTION_ADVANCE) Advance();
+    if (me.action == ACTION_MOVE_AWAY) MoveAway();
     if (side == PLAYER_SIDE && me.action == ACTION_GUARD && R(15) < 5) {
         if (Distance(s) > 40 && R(25) < 3) {
             me.action = ACTION_ADVANCE;
@@ -448,7 +492,7 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
         ++me.frame;
         int landing = LandingFrame(side, me.frame);
         if (me.frame == landing) {
-            Land(s, side);
+            Land();
         } else if (me.frame > landing) {
             me.action = ACTION_GUARD;
             me.frame = side == OPPONENT_SIDE ? 46 : 50;
@@ -463,7 +507,7 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
         if (me.z < 80) me.z += 15;
         if (me.z > 320) me.z -= 15;
     }
-    if (me.action == ACTION_NEUTRAL_CORNER) GoToNeutralCorner(s, side);
+    if (me.action == ACTION_NEUTRAL_CORNER) GoToNeutralCorner();
 
     if (me.action == ACTION_DOWN && s.count >= 0 && R(15) < 8) {
         if (me.vitalityMax > 1) {
@@ -480,7 +524,7 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
         me.vitality = me.vitality + me.vitalityMax / (250 - R(40));
         CapAtMaximum(me.vitality, me.vitalityMax);
     }
-    GetUpIfAble(s, side);
+    GetUpIfAble();
     if (me.action == ACTION_GET_UP) {
         int was = me.frame--;
         if ((side == PLAYER_SIDE && was <= 1) || (side == OPPONENT_SIDE && me.frame <= 7)) {
@@ -498,7 +542,42 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
     FloorsAndCeilings(me);
 
     if (R(500) < 2) {
-        PlaySound(s, SOUND_CROWD, 80);
+        PlaySound(SOUND_CROWD, 80);
         s.commentaryEvent = 0;
     }
+}
+
+} // namespace
+
+double PercentOf(float value, float maximum) {
+    if (maximum == 0) return 0;
+    return value * 100.0 / maximum;
+}
+
+void SpawnDamageNumber(FightState& s, float strength, float x, float z, int heading, int side) {
+    if (side != OPPONENT_SIDE && side != PLAYER_SIDE) return;
+    FightDraws draws;
+    PlaceDamageNumber(s, draws, strength, x, z, heading, side);
+}
+
+void AdvanceFighter(FightState& s, int side, uint32_t now) {
+    if (side != OPPONENT_SIDE && side != PLAYER_SIDE) return;
+    FightRecord* record = RecordOf(s);
+    if (!record || record->koRound > 0 || record->tkoRound > 0) return;
+    FightDraws draws;
+    if (side == OPPONENT_SIDE)
+        Tick<OPPONENT_SIDE>{s, *record, draws}.Run(now);
+    else
+        Tick<PLAYER_SIDE>{s, *record, draws}.Run(now);
+}
+
+void fight_detail::AdvanceBothFighters(FightState& s, uint32_t now) {
+    FightRecord* record = RecordOf(s);
+    if (!record) return;
+    FightDraws draws;
+    // The opponent's tick may end the fight; the player's boxer then stands still.
+    if (record->koRound > 0 || record->tkoRound > 0) return;
+    Tick<OPPONENT_SIDE>{s, *record, draws}.Run(now);
+    if (record->koRound > 0 || record->tkoRound > 0) return;
+    Tick<PLAYER_SIDE>{s, *record, draws}.Run(now);
 }

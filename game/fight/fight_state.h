@@ -170,6 +170,12 @@ FightStepResult StepFight(FightState& state, uint32_t now);
 // the click is not allowed yet.
 FightStepResult CloseRound(FightState& state);
 
+// The frames of one round as a driver on a fake clock plays them, from `now` (moved on to the
+// last frame's time): StepFight, in the commentary view the play-by-play and the close of the
+// round once the clock is out, then a jump to the next due step. Past `maxFrames` frames the
+// rules are taken to be stuck and the fight is over.
+FightStepResult PlayRoundFrames(FightState& state, uint32_t& now, long maxFrames);
+
 // The ring view's floating damage numbers: at most every 51 ms each live one fades by 0.02
 // and drifts against its drift angle.
 void MoveDamageNumbers(FightState& state, uint32_t now);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/fight/commentary.h"
 #include "game/fight/fight_detail.h"
 #include "game/fight/fight_state.h"
 #include "game/world/random.h"
@@ -27,8 +28,7 @@ FightStepResult StepFight(FightState& s, uint32_t now) {
 
     if (now - s.lastTick >= 12 * speed && s.clock > 0) {
         s.lastTick = now;
-        AdvanceFighter(s, OPPONENT_SIDE, now);
-        AdvanceFighter(s, PLAYER_SIDE, now);
+        AdvanceBothFighters(s, now);
     }
 
     // Once the count reaches nine the clock stops; before that the bell saves a fallen boxer.
@@ -129,4 +129,19 @@ void KnockOpponentDown(FightState& s) {
 
 void DoublePlayerPower(FightState& s) {
     s.fighters[PLAYER_SIDE].power *= 2;
+}
+
+FightStepResult PlayRoundFrames(FightState& s, uint32_t& now, long maxFrames) {
+    FightStepResult step = FIGHT_GOES_ON;
+    long frames = 0;
+    while (step == FIGHT_GOES_ON) {
+        step = StepFight(s, now);
+        if (step == FIGHT_GOES_ON && s.view == VIEW_COMMENTARY) {
+            WriteCommentaryLine(s);
+            if (s.clock < 1) step = CloseRound(s);
+        }
+        if (step == FIGHT_GOES_ON) now = NextFightEvent(s, now);
+        if (++frames > maxFrames) step = FIGHT_OVER;
+    }
+    return step;
 }

@@ -2,7 +2,6 @@
  *  will run them, as fast as the rules allow. */
 #include "game/fight/headless_fight.h"
 
-#include "game/fight/commentary.h"
 #include "game/world/world.h"
 
 namespace {
@@ -59,17 +58,7 @@ HeadlessFightResult PlayHeadlessFight(FightState& state, int fightIndex,
         if (options.corner) options.corner(state, state.settings);
         StartRound(state, now);
         ++result.roundsFought;
-        step = FIGHT_GOES_ON;
-        long frames = 0;
-        while (step == FIGHT_GOES_ON) {
-            step = StepFight(state, now);
-            if (step == FIGHT_GOES_ON && state.view == VIEW_COMMENTARY) {
-                WriteCommentaryLine(state);
-                if (state.clock < 1) step = CloseRound(state);
-            }
-            if (step == FIGHT_GOES_ON) now = NextFightEvent(state, now);
-            if (++frames > MAX_FRAMES_PER_ROUND) step = FIGHT_OVER;
-        }
+        step = PlayRoundFrames(state, now, MAX_FRAMES_PER_ROUND);
         if (state.view == VIEW_COMMENTARY) KeepLines(state, result.lines);
         if (options.roundEnded) options.roundEnded(state);
         now += CORNER_MS;

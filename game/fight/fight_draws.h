@@ -1,0 +1,63 @@
+/** @file fight_draws.h The fight's draws taken inline: a tick borrows the one generator's state,
+ *  draws from it exactly as R and U would, and hands it back. Not for the screens. */
+#pragma once
+#include <cstdint>
+
+#include "game/world/random.h"
+
+namespace fight_detail {
+
+// A fighter's tick draws a dozen times or more; drawing through the cursor saves a call and
+// a division per draw. The sequence is the process-wide generator's own (the portable
+// definition random.cpp gives, which a test holds the two to), in the same order. The state
+// goes back to the generator when the cursor ends and around anything outside the rules
+// that might draw for itself, such as a sound sink.
+class FightDraws {
+public:
+    FightDraws() : next(RandomState()) {}
+    ~FightDraws() { Srand(next); }
+    FightDraws(const FightDraws&) = delete;
+    FightDraws& operator=(const FightDraws&) = delete;
+
+    // As R(n): 0 .. n − 1 with C's remainder, 0 for n == 0.
+    int R(int n) {
+        next = next * MULTIPLIER + INCREMENT;
+        int value = static_cast<int>((next / 65536u) % 32768u);
+        return n == 0 ? 0 : value % n;
+    }
+    // As U(a, b), the same expression so the same rounding.
+    double U(double a, double b) { return a + (R(32767) / 32767.0) * (b - a); }
+
+    // Moves past `count` draws whose values cannot change what happens, in one step: the
+    // generator ends where those draws would have left it.
+    template <int count>
+    void Skip() {
+        static_assert(count > 0);
+        constexpr Jump jump = JumpOf(count);
+        next = next * jump.multiplier + jump.increment;
+    }
+
+    // Around anything that might draw for itself: Lend puts the cursor's state into the
+    // generator, Resume carries on from wherever the generator was left.
+    void Lend() const { Srand(next); }
+    void Resume() { next = RandomState(); }
+
+private:
+    static constexpr uint32_t MULTIPLIER = 1103515245u;
+    static constexpr uint32_t INCREMENT = 12345u;
+
+    // `count` steps of the generator as one: next * multiplier + increment.
+    struct Jump {
+        uint32_t multiplier, increment;
+    };
+    static constexpr Jump JumpOf(int count) {
+        Jump jump{1, 0};
+        for (int i = 0; i < count; ++i)
+            jump = {jump.multiplier * MULTIPLIER, jump.increment * MULTIPLIER + INCREMENT};
+        return jump;
+    }
+
+    uint32_t next;
+};
+
+} // namespace fight_detail
