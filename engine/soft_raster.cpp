@@ -136,6 +136,17 @@ bool AxisAligned(const KGraphicBase::Vertex q[4]) {
            q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v && q[2].v == q[3].v;
 }
 
+// One texel per pixel on whole-number corners: every pixel centre then falls on a texel
+// centre, where smooth filtering gives the texel itself, so the nearest path draws the
+// same pixels far faster (full-screen backgrounds are drawn this way every frame).
+bool TexelAligned(const KGraphicBase::Vertex q[4]) {
+    auto whole = [](float v) { return v == std::floor(v); };
+    return whole(q[0].x) && whole(q[0].y) && whole(q[2].x) && whole(q[2].y) && whole(q[0].u) &&
+           whole(q[0].v) && whole(q[2].u) && whole(q[2].v) &&
+           std::fabs(q[2].x - q[0].x) == std::fabs(q[2].u - q[0].u) &&
+           std::fabs(q[2].y - q[0].y) == std::fabs(q[2].v - q[0].v);
+}
+
 // Texels gathered for a row wait here before they are blended in one pass.
 constexpr int GATHER_CHUNK = 256;
 
@@ -457,7 +468,7 @@ void RasterQuad(KSoftFrame& f, const KGraphicBase::Vertex quad[4], const SoftTex
         if (!(std::fabs(q[i].u) <= MAX_TEXEL_COORD) || !(std::fabs(q[i].v) <= MAX_TEXEL_COORD))
             return;
     }
-    if (AxisAligned(q) && (!t || !t->smooth)) {
+    if (AxisAligned(q) && (!t || !t->smooth || TexelAligned(q))) {
         if (q[0].x == q[1].x || q[0].y == q[3].y) return;
         RasterUpright(f, q, t, p);
         return;
