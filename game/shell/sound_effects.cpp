@@ -4,7 +4,6 @@
 #include "engine/audio_clip.h"
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -24,34 +23,42 @@ constexpr EffectFile effectFiles[] = {
 };
 static_assert(sizeof effectFiles / sizeof effectFiles[0] == SOUND_EFFECT_TABLE_SIZE);
 
-std::unique_ptr<KAudioClip> effects[SOUND_EFFECT_TABLE_SIZE];
-std::unique_ptr<KAudioClip> music;
+// Plain pointers, freed by FreeSounds only: clips destroyed among the statics at exit could
+// meet an audio device that is already going away.
+KAudioClip* effects[SOUND_EFFECT_TABLE_SIZE];
+KAudioClip* music;
 int requests[SOUND_EFFECT_TABLE_SIZE];
 
 } // namespace
 
 void LoadSounds() {
     for (const EffectFile& e : effectFiles) {
-        auto clip = std::make_unique<KAudioClip>();
+        delete effects[e.effect];
+        effects[e.effect] = nullptr;
+        auto* clip = new KAudioClip();
         if (clip->LoadClip(e.file, 100, false, 1)) {
             clip->SetVolume(100);
-            effects[e.effect] = std::move(clip);
+            effects[e.effect] = clip;
         } else {
-            effects[e.effect].reset();
+            delete clip;
         }
     }
     KAudioClip::SetMasterVolumes(99, 80);
 }
 
 void FreeSounds() {
-    for (auto& clip : effects) clip.reset();
+    for (KAudioClip*& clip : effects) {
+        delete clip;
+        clip = nullptr;
+    }
     StopMusic();
-    music.reset();
+    delete music;
+    music = nullptr;
 }
 
 KAudioClip* SoundClip(SoundEffect effect) {
     if (effect < 0 || effect >= SOUND_EFFECT_TABLE_SIZE) return nullptr;
-    return effects[effect].get();
+    return effects[effect];
 }
 
 int SoundRequests(SoundEffect effect) {
@@ -76,12 +83,12 @@ void PlaySoundNamed(const char* name) {
 }
 
 KAudioClip* MusicStream() {
-    return music.get();
+    return music;
 }
 
 bool PlayMusic(const char* file, bool loop) {
     StopMusic();
-    if (!music) music = std::make_unique<KAudioClip>();
+    if (music == nullptr) music = new KAudioClip();
     if (!music->OpenStream(file)) return false;
     music->PlayStream(loop);
     return true;
