@@ -24,3 +24,6 @@ void HandleInput();
 // Makes `screen` current and enters it. A screen this build does not have is refused with
 // the "canc" sound and nothing changes; false then.
 bool GoToScreen(int screen);
+
+// The career screens that carry the common navigation buttons 1..6 (3, 5, 6, 7, 11, 12).
+bool ScreenHasNavigation(int screen);

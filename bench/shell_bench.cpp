@@ -1,0 +1,122 @@
+/** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
+ *  title frame (the shared art, a new world, the texts, the title entered and drawn), and
+ *  one title-screen frame, with each renderer on a headless window:
+ *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release/bin/korvanta_shell_bench \
+ *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+ *        --benchmark_report_aggregates_only=true
+ */
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/font.h"
+#include "engine/window.h"
+#include "game/shell/main_loop.h"
+#include "game/shell/picture_slots.h"
+#include "game/shell/screen_table.h"
+#include "game/shell/shell_objects.h"
+#include "game/shell/shell_state.h"
+#include "game/shell/sound_effects.h"
+#include "game/shell/startup.h"
+#include "game/world/interface_texts.h"
+
+namespace {
+
+// A game window of the renderer with the fonts, as the start-up has them before its art.
+struct GameWindow {
+    explicit GameWindow(bool openGL) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        window.reset(CreateDisplayWindow(openGL, true));
+        if (!window->OpenGameWindow(800, 600, 32, true, "bench")) {
+            window.reset();
+            return;
+        }
+        window->SetFrameRateLimit(-1);
+        shellObjects.window = window.get();
+        shellObjects.smallFont = new KBitmapFont("data/gfx/tinyfont.png", smallGlyphs);
+        shellObjects.smallFont->SetLineGap(10);
+        shellObjects.bigFont = new KBitmapFont("data/gfx/font2.png", digitGlyphs);
+        LoadSounds();
+    }
+    ~GameWindow() {
+        FreeSounds();
+        FreePictures();
+        FreePointers();
+        delete shellObjects.smallFont;
+        delete shellObjects.bigFont;
+        shellObjects.smallFont = shellObjects.bigFont = nullptr;
+        shellObjects.window = nullptr;
+    }
+    std::unique_ptr<KDisplayWindow> window;
+};
+
+void StartToTitle(benchmark::State& state, bool openGL, unsigned decodeThreads) {
+    SetArtDecodeThreads(decodeThreads);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    for (auto _ : state) {
+        LoadArt();
+        GenerateWorldOnScreen();
+        LoadTexts(0);
+        shell.screen = SCREEN_TITLE;
+        EnterScreen();
+        LoadPointers();
+        game.window->SetView(0, 0, 0, 1, true);
+        DrawScreen();
+        HandleInput();
+        DrawPointer();
+        std::vector<uint32_t> pixels;
+        game.window->ReadFrame(&pixels); // the frame drawn to its last pixel
+        PresentShellFrame();
+        state.PauseTiming();
+        FreePictures();
+        StopMusic();
+        state.ResumeTiming();
+    }
+}
+
+void TitleFrame(benchmark::State& state, bool openGL) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    LoadTexts(0);
+    shell.screen = SCREEN_TITLE;
+    EnterScreen();
+    LoadPointers();
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        game.window->SetView(0, 0, 0, 1, true);
+        DrawScreen();
+        HandleInput();
+        DrawPointer();
+        // OpenGL draws later: reading the frame back waits for it. The software renderer
+        // has drawn every pixel by now.
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    StopMusic();
+}
+
+} // namespace
+
+// The art decoded by three threads, and on the main thread alone for comparison.
+BENCHMARK_CAPTURE(StartToTitle, software, false, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartToTitle, software_one_thread, false, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(StartToTitle, opengl, true, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartToTitle, opengl_one_thread, true, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(TitleFrame, software, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TitleFrame, opengl, true)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,203 @@
+/** @file art_loading.cpp The shared art every screen draws from, loaded once the game window
+ *  is open, behind the maker's logo while his jingle plays. */
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/audio_clip.h"
+#include "engine/font.h"
+#include "engine/graphic.h"
+#include "engine/image_load.h"
+#include "engine/window.h"
+#include "game/shell/main_loop.h"
+#include "game/shell/picture_slots.h"
+#include "game/shell/shell_objects.h"
+#include "game/shell/sound_effects.h"
+#include "game/shell/startup.h"
+
+namespace {
+
+constexpr int NO_VOLUME_STEP = -1;
+
+struct ArtPicture {
+    int slot;
+    const char* file;
+    int musicVolumeAfter; // the jingle fades down as the loading goes on
+};
+
+constexpr int WINDOW_PICTURE_COUNT = 3;
+constexpr ArtPicture windowPictures[WINDOW_PICTURE_COUNT] = {
+    {25, "data/gfx/window1.png", NO_VOLUME_STEP},
+    {26, "data/gfx/window2.png", NO_VOLUME_STEP},
+    {27, "data/gfx/window3.png", NO_VOLUME_STEP},
+};
+static_assert(sizeof windowPictures / sizeof windowPictures[0] == WINDOW_PICTURE_COUNT);
+
+constexpr int ART_PICTURE_COUNT = 19;
+constexpr ArtPicture artPictures[ART_PICTURE_COUNT] = {
+    {0, "data/gfx/mainmenu.jpg", NO_VOLUME_STEP},
+    {1, "data/gfx/ENGINE.tga", NO_VOLUME_STEP},
+    {6, "data/gfx/menu.jpg", NO_VOLUME_STEP},
+    {5, "data/gfx/create.jpg", NO_VOLUME_STEP},
+    {8, "data/gfx/PANLEFT01.jpg", NO_VOLUME_STEP},
+    {9, "data/gfx/PANRIGHT02.jpg", NO_VOLUME_STEP},
+    {3, "data/gfx/SKILLPOINT.png", NO_VOLUME_STEP},
+    {4, "data/gfx/STAR.tga", 80},
+    {21, "data/gfx/CALENDAR.jpg", NO_VOLUME_STEP},
+    {24, "data/gfx/tutorial.jpg", NO_VOLUME_STEP},
+    {7, "data/gfx/ringback.jpg", NO_VOLUME_STEP},
+    {11, "data/gfx/PANRIGHT01.jpg", NO_VOLUME_STEP},
+    {12, "data/gfx/RANKS.jpg", NO_VOLUME_STEP},
+    {14, "data/gfx/STARLET.jpg", 60},
+    {15, "data/gfx/FIGHT.jpg", NO_VOLUME_STEP},
+    {18, "data/gfx/DOWN.png", NO_VOLUME_STEP},
+    {16, "data/gfx/LOADSAVE.jpg", 40},
+    {23, "data/gfx/text-only.png", NO_VOLUME_STEP},
+    {17, "data/gfx/BOXERS.png", NO_VOLUME_STEP},
+};
+static_assert(sizeof artPictures / sizeof artPictures[0] == ART_PICTURE_COUNT);
+
+constexpr int LOGO_SLOT = 0;
+constexpr int LOGO_X = 200, LOGO_Y = 150;
+constexpr int LOADING_Y = 380;
+constexpr int KNOCKDOWN_SLOT = 18, KNOCKDOWN_FRAME_WIDTH = 160, KNOCKDOWN_FRAME_HEIGHT = 260;
+constexpr int BOXERS_SLOT = 17, BOXERS_FRAME_SIDE = 125;
+
+bool jinglePlayed = false;
+
+// Decoding is most of the loading: a few threads decode the pictures while the main thread
+// makes each into its slot's picture in the order above, as soon as it is ready.
+constexpr unsigned DECODE_THREADS = 3;
+unsigned decodeThreads = DECODE_THREADS;
+
+class ArtDecoder {
+public:
+    ArtDecoder() {
+        unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, decodeThreads);
+        for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
+    }
+    ~ArtDecoder() {
+        for (std::thread& worker : workers) worker.join();
+    }
+    // Waits for picture i; false when it could not be decoded.
+    bool Take(int i, KImage* image) {
+        std::unique_lock<std::mutex> lock(mutex);
+        decodedSignal.wait(lock, [&] { return done[i]; });
+        *image = std::move(images[i]);
+        return decoded[i];
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            int i = next.fetch_add(1);
+            if (i >= ART_PICTURE_COUNT) return;
+            KImage image;
+            bool ok = DecodeImageFile(artPictures[i].file, &image);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                images[i] = std::move(image);
+                decoded[i] = ok;
+                done[i] = true;
+            }
+            decodedSignal.notify_all();
+        }
+    }
+
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable decodedSignal;
+    KImage images[ART_PICTURE_COUNT];
+    bool decoded[ART_PICTURE_COUNT] = {};
+    bool done[ART_PICTURE_COUNT] = {};
+    std::vector<std::thread> workers;
+};
+
+// A picture keeps a pointer to the pixels it was made from, so they live as long as the art.
+std::vector<uint32_t> artPixels[PICTURE_SLOT_COUNT];
+
+// The same slot LoadPicture would fill, from pixels decoded already: the picture made with
+// every alpha as decoded (an opaque file decodes with alpha 255), smoothing on.
+void FillSlot(int slot, KImage& image) {
+    FreePicture(slot);
+    artPixels[slot] = std::move(image.pixels);
+    KGraphicBase* picture = CreateGraphic();
+    if (picture == nullptr) return;
+    if (!picture->MakeImageFromPixels(artPixels[slot].data(), image.width, image.height, true)) {
+        delete picture;
+        artPixels[slot].clear();
+        return;
+    }
+    picture->SetSmoothFiltering(true);
+    PictureSlot& s = pictureSlots[slot];
+    s.picture = picture;
+    s.frame = 0;
+    s.width = static_cast<int16_t>(image.width);
+    s.height = static_cast<int16_t>(image.height);
+    s.frameWidth = s.width;
+    s.frameHeight = s.height;
+    s.loadFlag = 0;
+}
+
+void ShowLoadingScreen() {
+    KDisplayWindow* window = shellObjects.window;
+    if (window == nullptr) return;
+    window->SetBackgroundColor(0, 0, 0, 1);
+    window->SetView(0, 0, 0, 1, true);
+    window->SetBackgroundColor(0, 0, 0, 0);
+    DrawPicture(LOGO_SLOT, LOGO_X, LOGO_Y, PICTURE_OPAQUE);
+    if (KBitmapFont* font = shellObjects.smallFont)
+        font->DrawTextCentered("Loading data, please wait...", 0, window->Width(), LOADING_Y);
+    PresentShellFrame();
+}
+
+void SetFrameSize(int slot, int width, int height) {
+    if (!PictureLoaded(slot)) return;
+    pictureSlots[slot].frameWidth = static_cast<int16_t>(width);
+    pictureSlots[slot].frameHeight = static_cast<int16_t>(height);
+}
+
+} // namespace
+
+void SetArtDecodeThreads(unsigned threads) {
+    decodeThreads = std::min(threads, DECODE_THREADS);
+}
+
+void LoadArt() {
+    LoadPicture(LOGO_SLOT, "data/gfx/makerlogo.jpg", 0);
+    ShowLoadingScreen();
+    for (const ArtPicture& picture : windowPictures) LoadPicture(picture.slot, picture.file, 0);
+    if (!jinglePlayed) {
+        jinglePlayed = true;
+        PlayMusic("data/snd/makersound.ogg", false);
+    }
+    ShowLoadingScreen();
+    // The logo and the window pictures were decoded here first, so every decoder the
+    // threads need is set up before they start.
+    if (decodeThreads == 0) {
+        for (const ArtPicture& picture : artPictures) {
+            LoadPicture(picture.slot, picture.file, 0);
+            if (picture.musicVolumeAfter != NO_VOLUME_STEP)
+                KAudioClip::SetMasterVolumes(picture.musicVolumeAfter, -1);
+        }
+        SetFrameSize(KNOCKDOWN_SLOT, KNOCKDOWN_FRAME_WIDTH, KNOCKDOWN_FRAME_HEIGHT);
+        SetFrameSize(BOXERS_SLOT, BOXERS_FRAME_SIDE, BOXERS_FRAME_SIDE);
+        return;
+    }
+    ArtDecoder decoder;
+    for (int i = 0; i < ART_PICTURE_COUNT; ++i) {
+        const ArtPicture& picture = artPictures[i];
+        KImage image;
+        if (decoder.Take(i, &image))
+            FillSlot(picture.slot, image);
+        else
+            FreePicture(picture.slot); // a picture that fails leaves its slot empty
+        if (picture.musicVolumeAfter != NO_VOLUME_STEP)
+            KAudioClip::SetMasterVolumes(picture.musicVolumeAfter, -1);
+    }
+    SetFrameSize(KNOCKDOWN_SLOT, KNOCKDOWN_FRAME_WIDTH, KNOCKDOWN_FRAME_HEIGHT);
+    SetFrameSize(BOXERS_SLOT, BOXERS_FRAME_SIDE, BOXERS_FRAME_SIDE);
+}

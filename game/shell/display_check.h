@@ -1,0 +1,7 @@
+/** @file display_check.h Whether this run has a display to show its windows on. */
+#pragma once
+
+// False when nobody asked for a headless video driver (SDL_VIDEODRIVER unset) and yet only
+// one without a screen could be had: a window there would be seen by nobody, and the
+// launcher would wait for a click that never comes.
+bool DisplayAvailable();

@@ -1,0 +1,160 @@
+/** @file main_loop.cpp The frame loop of the game window, its global keys and the pointer. */
+#include "game/shell/main_loop.h"
+
+#include <algorithm>
+
+#include "engine/graphic.h"
+#include "engine/input.h"
+#include "engine/window.h"
+#include "game/fight/fight_state.h"
+#include "game/shell/prefs.h"
+#include "game/shell/screen_table.h"
+#include "game/shell/script_player.h"
+#include "game/shell/shell_objects.h"
+#include "game/shell/shell_state.h"
+#include "game/shell/sound_effects.h"
+#include "game/world/generate.h"
+#include "game/world/world.h"
+
+namespace {
+
+constexpr int POINTER_SIDE = 32;
+constexpr int SHADOW_OFFSET = 2;
+constexpr float SHADOW_ALPHA = 0.5f;
+constexpr int SPACE_INJURY = 10;
+constexpr int GAME_WIDTH = 800, GAME_HEIGHT = 600;
+
+KGraphicBase* LoadPointerPicture(const char* file) {
+    KGraphicBase* picture = CreateGraphic();
+    if (picture != nullptr && picture->LoadImageFile(file, true, true)) return picture;
+    delete picture;
+    return nullptr;
+}
+
+} // namespace
+
+void UpdateSystemCursor(int width, int height) {
+    int x = MouseX(), y = MouseY();
+    if (x < 1 || x > width - 1 || y < 1 || y > height - 1)
+        ShowSystemCursor();
+    else
+        HideSystemCursor();
+}
+
+void LoadPointers() {
+    FreePointers();
+    shellObjects.pointer = LoadPointerPicture("data/gfx/pointer.tga");
+    shellObjects.hoverPointer = LoadPointerPicture("data/gfx/Pointer2.tga");
+    shellObjects.pointerShadow = LoadPointerPicture("data/gfx/Pointer_s.tga");
+}
+
+void FreePointers() {
+    delete shellObjects.pointer;
+    delete shellObjects.hoverPointer;
+    delete shellObjects.pointerShadow;
+    shellObjects.pointer = shellObjects.hoverPointer = shellObjects.pointerShadow = nullptr;
+}
+
+void DrawPointer() {
+    int x = MouseX(), y = MouseY();
+    if (KGraphicBase* shadow = shellObjects.pointerShadow) {
+        shadow->SetTint(1, 1, 1, SHADOW_ALPHA);
+        shadow->DrawRegionBlended(0, 0, POINTER_SIDE, POINTER_SIDE, x + SHADOW_OFFSET,
+                                  y + SHADOW_OFFSET);
+        shadow->SetTint(1, 1, 1, 1);
+    }
+    KGraphicBase* pointer = shell.hovered != 0 ? shellObjects.hoverPointer : shellObjects.pointer;
+    if (pointer != nullptr) pointer->DrawRegionBlended(0, 0, POINTER_SIDE, POINTER_SIDE, x, y);
+}
+
+void PresentShellFrame() {
+    KDisplayWindow* window = shellObjects.window;
+    if (window == nullptr) return;
+    ScriptBeforePresent(window);
+    window->PresentFrame(true, true);
+    ScriptTick();
+}
+
+bool GenerateWorldOnScreen() {
+    bool made = GenerateWorld();
+    if (KDisplayWindow* window = shellObjects.window) {
+        window->SetBackgroundColor(0, 0, 0, 1);
+        window->SetView(0, 0, 0, 1, true);
+        window->SetBackgroundColor(0, 0, 0, 0);
+        PresentShellFrame();
+    }
+    return made;
+}
+
+bool EscapeTogglesOptions(int screen) {
+    return (screen >= SCREEN_OVERVIEW && screen <= SCREEN_SEARCH) || screen == SCREEN_NEXT_MONTH ||
+           screen == SCREEN_OPTIONS;
+}
+
+void ToggleOptions() {
+    // A message that ends the career is answered by its click, which makes the new world;
+    // ESC must not slip past it into a career that is over.
+    if (world.message > 0 && world.careerOver) return;
+    // ESC on the options always closes them, back to where they were opened from (also
+    // when the title's load button opened them without the flag).
+    bool closing = shell.screen == SCREEN_OPTIONS || shell.optionsOpen;
+    int target = closing ? int{shell.previousScreen} : int{SCREEN_OPTIONS};
+    if (closing && target == SCREEN_OPTIONS) target = SCREEN_TITLE; // nowhere else to go
+    if (RoutinesOfScreen(target) == nullptr) {
+        PlaySoundNamed("canc");
+        return;
+    }
+    world.message = 0;
+    shell.noticePage = 0;
+    shell.managerPanelOpen = 0;
+    if (!closing) shell.previousScreen = shell.screen;
+    shell.optionsOpen = closing ? 0 : 1;
+    shell.screen = static_cast<int16_t>(target);
+    EnterScreen();
+}
+
+void HandleGlobalKeys() {
+    KDisplayWindow* window = shellObjects.window;
+    if (IsKeyDown(KEY_F4)) {
+        EnterScreen();
+        WaitKeyRelease(KEY_F4);
+    }
+    if (IsKeyDown(KEY_F1)) {
+        WaitKeyRelease(KEY_F1);
+        shell.tutorialOn = shell.tutorialOn ? 0 : 1;
+        shell.tutorialStep = 0;
+    }
+    if (IsKeyDown(KEY_F11) && window != nullptr) {
+        // Not waited for: every frame the key is held flips again. The new state is the
+        // opposite of the window's, whatever the command line asked for at the start.
+        prefs.windowed = window->FullScreen() ? 1 : 0;
+        window->SwitchFullScreen(!prefs.windowed);
+    }
+    if (IsKeyDown(KEY_ESCAPE) && EscapeTogglesOptions(shell.screen)) {
+        WaitKeyRelease(KEY_ESCAPE);
+        ToggleOptions();
+    }
+    if (IsKeyDown(KEY_SPACE)) {
+        WaitKeyRelease(KEY_SPACE);
+        for (int16_t& injury : fight.fighters[PLAYER_SIDE].injuries)
+            injury = static_cast<int16_t>(std::min(injury + SPACE_INJURY, 32767));
+    }
+}
+
+void RunMainLoop() {
+    KDisplayWindow* window = shellObjects.window;
+    if (window == nullptr) return;
+    for (;;) {
+        window->ResetView();
+        UpdateSystemCursor(GAME_WIDTH, GAME_HEIGHT);
+        HandleGlobalKeys();
+        if (shell.quit || window->QuitRequested()) break;
+        window->SetView(0, 0, 0, 1, true);
+        DrawScreen();
+        HandleInput();
+        DrawPointer();
+        PresentShellFrame();
+        if (window->QuitRequested()) break;
+    }
+    shell.quit = 1;
+}

@@ -1,0 +1,56 @@
+/** @file notice_page.cpp The calendar notice that any month advance leaves on the screen
+ *  until the next click. */
+#include "game/shell/notice_page.h"
+
+#include "engine/font.h"
+#include "game/shell/overlays.h"
+#include "game/shell/picture_slots.h"
+#include "game/shell/shell_objects.h"
+#include "game/shell/shell_state.h"
+#include "game/world/interface_texts.h"
+#include "game/world/labels.h"
+#include "game/world/world.h"
+
+namespace {
+
+// Page 1 prints texts 1-3, page 4 texts 10-13, and so on: 30 texts over nine pages.
+constexpr NoticePageLines noticePages[NOTICE_PAGE_COUNT] = {
+    {1, 3},  // 1
+    {4, 3},  // 2
+    {7, 3},  // 3
+    {10, 4}, // 4
+    {14, 3}, // 5
+    {17, 3}, // 6
+    {20, 4}, // 7
+    {24, 4}, // 8
+    {28, 3}, // 9
+};
+static_assert(sizeof noticePages / sizeof noticePages[0] == NOTICE_PAGE_COUNT);
+
+constexpr int CALENDAR_SLOT = 21;
+constexpr int CALENDAR_X = 272, CALENDAR_Y = 172;
+constexpr int DATE_Y = 305;
+constexpr int HEADING_TEXT = 0, HEADING_Y = 330;
+constexpr int FIRST_LINE_Y = 350, LINE_STEP = 15;
+constexpr int SCREEN_LEFT = 0, SCREEN_RIGHT = 800;
+
+} // namespace
+
+NoticePageLines LinesOfNoticePage(int page) {
+    if (page < 1 || page > NOTICE_PAGE_COUNT) return {0, 0};
+    return noticePages[page - 1];
+}
+
+void DrawNoticePage() {
+    NoticePageLines page = LinesOfNoticePage(shell.noticePage);
+    if (page.lineCount == 0) return;
+    DrawPicture(CALENDAR_SLOT, CALENDAR_X, CALENDAR_Y, PICTURE_OPAQUE);
+    KBitmapFont* font = shellObjects.smallFont;
+    if (font == nullptr) return;
+    font->DrawTextCentered(DateLabel(world.month, world.year).c_str(), SCREEN_LEFT, SCREEN_RIGHT,
+                           DATE_Y);
+    font->DrawTextCentered(Text(HEADING_TEXT), SCREEN_LEFT, SCREEN_RIGHT, HEADING_Y);
+    for (int line = 0; line < page.lineCount; ++line)
+        font->DrawTextCentered(Text(page.firstText + line), SCREEN_LEFT, SCREEN_RIGHT,
+                               FIRST_LINE_Y + LINE_STEP * line);
+}

@@ -1,0 +1,14 @@
+/** @file notice_page.h The nine calendar notices shown after a month advance: which
+ *  interface texts each page prints. */
+#pragma once
+
+constexpr int NOTICE_PAGE_COUNT = 9;
+constexpr int NOTICE_MAX_LINES = 4;
+
+struct NoticePageLines {
+    int firstText; // the page's lines are this text and the ones after it
+    int lineCount;
+};
+
+// The lines of page 1..9; {0, 0} for any other page.
+NoticePageLines LinesOfNoticePage(int page);

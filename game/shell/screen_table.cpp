@@ -1,0 +1,156 @@
+/** @file screen_table.cpp The screens by number and the shell's three routines of every
+ *  frame: enter, draw with the overlays, and input in its fixed order. */
+#include "game/shell/screen_table.h"
+
+#include "engine/input.h"
+#include "game/shell/hotspots.h"
+#include "game/shell/main_loop.h"
+#include "game/shell/notice_page.h"
+#include "game/shell/overlays.h"
+#include "game/shell/screens.h"
+#include "game/shell/shell_input.h"
+#include "game/shell/shell_state.h"
+#include "game/shell/sound_effects.h"
+#include "game/world/messages.h"
+#include "game/world/world.h"
+
+namespace {
+
+// Screens that later parts of the game bring are null until they land; a move to one of
+// them is refused.
+constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
+    {nullptr, nullptr, nullptr},                                          // 0 none
+    {EnterTitleScreen, DrawTitleScreen, TitleScreenInput},                // 1 title
+    {EnterNewManagerScreen, DrawNewManagerScreen, NewManagerScreenInput}, // 2 new manager
+    {nullptr, nullptr, nullptr},                                          // 3 boxer overview
+    {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
+    {nullptr, nullptr, nullptr},                                          // 5 finances
+    {nullptr, nullptr, nullptr},                                          // 6 rankings
+    {nullptr, nullptr, nullptr},                                          // 7 boxer search
+    {nullptr, nullptr, nullptr},                                          // 8 corner
+    {nullptr, nullptr, nullptr},                                          // 9 fight
+    {nullptr, nullptr, nullptr},                                          // 10 result
+    {nullptr, nullptr, nullptr},                                          // 11 next month
+    {EnterOptionsScreen, DrawOptionsScreen, OptionsScreenInput},          // 12 options
+};
+static_assert(sizeof screenTable / sizeof screenTable[0] == SCREEN_COUNT + 1);
+
+// The common navigation buttons 1..6 of the career screens, and where each leads.
+constexpr int NAVIGATION_BUTTONS = 6;
+constexpr int16_t navigationTargets[NAVIGATION_BUTTONS + 1] = {
+    SCREEN_NONE,     SCREEN_NEXT_MONTH, SCREEN_OVERVIEW, SCREEN_FINANCES,
+    SCREEN_RANKINGS, SCREEN_SEARCH,     SCREEN_OPTIONS,
+};
+static_assert(sizeof navigationTargets / sizeof navigationTargets[0] == NAVIGATION_BUTTONS + 1);
+
+bool RunsInRoutine(const ScreenRoutines* routines) {
+    return routines != nullptr && routines->enter != nullptr && routines->draw != nullptr &&
+           routines->input != nullptr;
+}
+
+// The common navigation; true when the input routine ends here.
+bool CommonNavigation() {
+    if (!ScreenHasNavigation(shell.screen) || !shell.buttonDown) return false;
+    if (shell.hovered < 1 || shell.hovered > NAVIGATION_BUTTONS) return false;
+    int target = navigationTargets[shell.hovered];
+    if (RoutinesOfScreen(target) == nullptr) {
+        // A screen this build does not have: refused, nothing changes.
+        PlaySoundNamed("canc");
+        WaitButtonRelease();
+        return true;
+    }
+    PlaySoundNamed("click");
+    WaitButtonRelease();
+    bool fromOptions = shell.screen == SCREEN_OPTIONS;
+    // The options screen keeps the screen it returns to: were it to remember itself, ESC
+    // could never leave it again.
+    if (!fromOptions) shell.previousScreen = shell.screen;
+    shell.screen = static_cast<int16_t>(target);
+    if (target == SCREEN_OPTIONS) {
+        shell.optionsOpen = 1;
+        EnterScreen();
+        return true;
+    }
+    // Leaving the options by a button closes them: ESC on the next screen opens them anew.
+    if (fromOptions) shell.optionsOpen = 0;
+    EnterScreen();
+    return false;
+}
+
+} // namespace
+
+const ScreenRoutines* RoutinesOfScreen(int screen) {
+    if (screen < 1 || screen > SCREEN_COUNT) return nullptr;
+    const ScreenRoutines* routines = &screenTable[screen];
+    return RunsInRoutine(routines) ? routines : nullptr;
+}
+
+bool ScreenHasNavigation(int screen) {
+    return screen == SCREEN_OVERVIEW || screen == SCREEN_FINANCES || screen == SCREEN_RANKINGS ||
+           screen == SCREEN_SEARCH || screen == SCREEN_NEXT_MONTH || screen == SCREEN_OPTIONS;
+}
+
+bool EnterScreen() {
+    shell.hovered = 0;
+    shell.previouslyHovered = -1;
+    DisableAllHotspots();
+    if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->enter();
+    return true;
+}
+
+void DrawScreen() {
+    if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->draw();
+    if (shell.noticePage >= 1 && shell.noticePage <= NOTICE_PAGE_COUNT) {
+        DrawNoticePage();
+        return;
+    }
+    if (world.message > 0) DrawMessagePopup();
+    if (shell.managerPanelOpen) DrawManagerPanel();
+    // The tutorial overlay joins here with the tutorial.
+}
+
+void HandleInput() {
+    // A press that closes an overlay acts on nothing behind it.
+    if (shell.buttonDown && shell.noticePage != 0) {
+        WaitButtonRelease();
+        shell.noticePage = 0;
+        shell.buttonDown = 0;
+        return;
+    }
+    if (shell.buttonDown && world.message > 0) {
+        bool careerOver = DismissMessage();
+        WaitButtonRelease();
+        shell.buttonDown = 0;
+        if (careerOver) {
+            GenerateWorldOnScreen();
+            shell.screen = SCREEN_TITLE;
+            EnterScreen();
+        }
+        return;
+    }
+    if (shell.buttonDown && shell.managerPanelOpen) {
+        shell.managerPanelOpen = 0;
+        WaitButtonRelease();
+        shell.buttonDown = 0;
+        return;
+    }
+
+    shell.buttonDown = LeftButtonDown() ? 1 : 0;
+    shell.previouslyHovered = shell.hovered;
+    shell.hovered = static_cast<int16_t>(FindHoveredHotspot(MouseX(), MouseY()));
+    if (shell.hovered != 0 && shell.hovered != shell.previouslyHovered) PlaySoundNamed("over");
+
+    if (CommonNavigation()) return;
+    // The screen just entered by the navigation runs its input in the same frame.
+    if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->input();
+}
+
+bool GoToScreen(int screen) {
+    if (RoutinesOfScreen(screen) == nullptr) {
+        PlaySoundNamed("canc");
+        return false;
+    }
+    shell.screen = static_cast<int16_t>(screen);
+    EnterScreen();
+    return true;
+}

@@ -1,0 +1,211 @@
+/** @file startup.cpp Start-up and shut-down in their fixed order, and the window event hook. */
+#include "game/shell/startup.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/font.h"
+#include "engine/input.h"
+#include "engine/mesh.h"
+#include "engine/tools.h"
+#include "engine/window.h"
+#include "game/shell/career_wiring.h"
+#include "game/shell/display_check.h"
+#include "game/shell/main_loop.h"
+#include "game/shell/picture_slots.h"
+#include "game/shell/prefs.h"
+#include "game/shell/save_slot.h"
+#include "game/shell/screen_table.h"
+#include "game/shell/script_player.h"
+#include "game/shell/shell_input.h"
+#include "game/shell/shell_objects.h"
+#include "game/shell/shell_state.h"
+#include "game/shell/sound_effects.h"
+#include "game/world/interface_texts.h"
+#include "game/world/random.h"
+
+namespace {
+
+constexpr int LAUNCHER_WIDTH = 400, LAUNCHER_HEIGHT = 300;
+constexpr int GAME_WIDTH = 800, GAME_HEIGHT = 600, GAME_DEPTH = 32;
+constexpr int SMALL_FONT_GAP = 10, BIG_FONT_GAP = 5;
+constexpr uint32_t BETWEEN_WINDOWS_MS = 100;
+// Dragging inside this rectangle of the overview turns its 3D boxer.
+constexpr int MODEL_X1 = 44, MODEL_Y1 = 109, MODEL_X2 = 302, MODEL_Y2 = 367;
+constexpr int MODEL_CENTRE_X = 150;
+
+KBitmapFont* MakeFont(const char* file, const KGlyph* table, float gap) {
+    auto* font = new KBitmapFont(file, table);
+    font->SetLineGap(gap);
+    return font;
+}
+
+void DeleteFonts() {
+    delete shellObjects.smallFont;
+    delete shellObjects.bigFont;
+    shellObjects.smallFont = shellObjects.bigFont = nullptr;
+}
+
+void DeleteWindow() {
+    if (shellObjects.window == nullptr) return;
+    // No quit request on the way out: it would stay queued and close the next window.
+    shellObjects.window->SetEventHook(nullptr);
+    delete shellObjects.window;
+    shellObjects.window = nullptr;
+    // The window's own pump went with it; a scripted run keeps ticking through the pause.
+    InstallScriptPump();
+}
+
+KDisplayWindow* OpenWindow(bool openGL, bool depth, int width, int height, int bits,
+                           bool windowed) {
+    KDisplayWindow* window = CreateDisplayWindow(openGL, depth);
+    if (window == nullptr) return nullptr;
+    if (!window->OpenGameWindow(width, height, bits, windowed, WindowTitle())) {
+        delete window;
+        return nullptr;
+    }
+    if (ScriptActive()) {
+        // A scripted run waits for no display: the frame clock is the script's.
+        window->SetFrameRateLimit(-1);
+        InstallScriptPump();
+    }
+    return window;
+}
+
+// Screen 4 until its start button, ESC or the window's close box. False when the launcher
+// window cannot be opened at all.
+bool RunLauncher() {
+    KDisplayWindow* window = OpenWindow(false, false, LAUNCHER_WIDTH, LAUNCHER_HEIGHT, -1, true);
+    if (window == nullptr) return false;
+    shellObjects.window = window;
+    shell.screen = SCREEN_LAUNCHER;
+    EnterScreen();
+    shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
+    window->SetEventHook(ShellEventHook);
+    LoadPointers();
+    BeginScript();
+    for (;;) {
+        UpdateSystemCursor(LAUNCHER_WIDTH, LAUNCHER_HEIGHT);
+        if (IsKeyDown(KEY_ESCAPE)) {
+            WaitKeyRelease(KEY_ESCAPE);
+            break;
+        }
+        if (shell.launcherDone) break;
+        window->SetView(0, 0, 0, 1, true);
+        DrawScreen();
+        HandleInput();
+        DrawPointer();
+        PresentShellFrame();
+        if (window->QuitRequested()) break;
+    }
+    if (!prefs.firstRunDone) {
+        prefs.firstRunDone = 1;
+        shell.tutorialOn = 1;
+    }
+    WritePrefs();
+    FreePointers();
+    DeleteFonts();
+    FreePicture(0); // the launcher picture was made for the launcher's renderer
+    DeleteWindow();
+    WaitMilliseconds(BETWEEN_WINDOWS_MS, true);
+    return true;
+}
+
+void TearDown() {
+    DeleteFonts();
+    if (shellObjects.window != nullptr) shellObjects.window->SetEventHook(nullptr);
+    FreePointers();
+    FreeSounds();
+    FreePictures();
+    delete shellObjects.portrait;
+    shellObjects.portrait = nullptr;
+    delete shellObjects.boxerModel;
+    shellObjects.boxerModel = nullptr;
+    DeleteWindow();
+}
+
+} // namespace
+
+const char* WindowTitle() {
+    static std::string title;
+    title = "Korvanta " + std::to_string(CurrentYear());
+    return title.c_str();
+}
+
+bool ShellEventHook(const KEvent& event) {
+    if (event.type == EVENT_MOUSE_MOVE) {
+        shell.eventX = static_cast<int16_t>(event.mouseX);
+        shell.eventY = static_cast<int16_t>(event.mouseY);
+        if (LeftButtonDown() && shell.hovered == 0 &&
+            InRect(event.mouseX, event.mouseY, MODEL_X1, MODEL_Y1, MODEL_X2, MODEL_Y2))
+            shell.modelAngle = static_cast<float>(event.mouseX - MODEL_CENTRE_X);
+        return true;
+    }
+    if (event.type == EVENT_CHARACTER) {
+        // Return ends an entry through its key, not as a character.
+        shell.typedCharacter = event.character == '\r' ? 0 : event.character;
+        return false;
+    }
+    return true;
+}
+
+int RunGame(const StartOptions& options) {
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "korvanta: no display: no window can be opened here\n");
+        return RUN_NO_DISPLAY;
+    }
+    ReadPrefs();
+    RemoveUnfinishedSaves();
+    ConnectCareerToMonthAdvance();
+
+    HideSystemCursor();
+    LoadSounds();
+    Srand(options.seedGiven ? options.seed : Milliseconds());
+
+    shell.quit = 1;
+    shell.launcherDone = 0;
+    if (!RunLauncher()) {
+        std::fprintf(stderr, "korvanta: the launcher window could not be opened\n");
+        FreeSounds();
+        return RUN_NO_DISPLAY;
+    }
+    if (shell.quit) {
+        FreeSounds();
+        return ScriptExitStatus();
+    }
+
+    bool openGL = options.renderer >= 0 ? options.renderer == 0 : prefs.useSoftwareRenderer == 0;
+    bool windowed = options.windowed >= 0 ? options.windowed == 1 : prefs.windowed != 0;
+    KDisplayWindow* window =
+        OpenWindow(openGL, true, GAME_WIDTH, GAME_HEIGHT, GAME_DEPTH, windowed);
+    if (window == nullptr) {
+        std::fprintf(stderr, "korvanta: the game window could not be opened with the %s\n",
+                     openGL ? "OpenGL renderer" : "software renderer");
+        StopScript();
+        FreeSounds();
+        return RUN_NO_GAME_WINDOW;
+    }
+    shellObjects.window = window;
+
+    shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
+    shellObjects.bigFont = MakeFont("data/gfx/font2.png", digitGlyphs, BIG_FONT_GAP);
+    LoadArt();
+    GenerateWorldOnScreen();
+    LoadTexts(prefs.language);
+    shell.screen = SCREEN_TITLE;
+    EnterScreen();
+    LoadPointers();
+    HideSystemCursor();
+    shellObjects.boxerModel = CreateMesh3D();
+    if (shellObjects.boxerModel != nullptr)
+        shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false);
+    shellObjects.portrait = CreateGraphic();
+    window->SetEventHook(ShellEventHook);
+
+    RunMainLoop();
+
+    StopScript();
+    TearDown();
+    return ScriptExitStatus();
+}

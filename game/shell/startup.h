@@ -1,0 +1,39 @@
+/** @file startup.h The program from start to end: preferences, sounds, the launcher, the game
+ *  window, the shared art, a new world and the title, the main loop, and the orderly
+ *  tear-down. */
+#pragma once
+#include <cstdint>
+
+struct KEvent;
+
+// What the command line asks of this run. The preferences decide what it leaves open.
+struct StartOptions {
+    bool seedGiven = false;
+    uint32_t seed = 0;
+    int renderer = -1; // -1 as the preferences say, 0 OpenGL, 1 the software renderer
+    int windowed = -1; // -1 as the preferences say, 0 fullscreen, 1 windowed
+};
+
+// Exit statuses of a run.
+enum RunStatus : int {
+    RUN_OK = 0,
+    RUN_SCRIPT_FAILED = 1, // an expectation of the script did not hold
+    RUN_NO_DISPLAY = 2,    // not even the launcher window could be opened
+    RUN_NO_GAME_WINDOW = 3 // the game window could not be opened with the chosen renderer
+};
+
+// Runs the whole program; the exit status.
+int RunGame(const StartOptions& options);
+
+// The window title: the product's name and the current year.
+const char* WindowTitle();
+
+// The event hook of both windows: dragging on the overview's boxer turns him, a typed
+// character is kept for the text field (and consumed). Every other event passes on.
+bool ShellEventHook(const KEvent& event);
+
+// The shared art of every screen, behind the maker's logo and jingle.
+void LoadArt();
+// How many threads decode the art (at most 3; 0 decodes each picture on the main thread as
+// it is loaded, for comparison).
+void SetArtDecodeThreads(unsigned threads);

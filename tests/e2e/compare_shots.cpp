@@ -1,0 +1,76 @@
+/** @file compare_shots.cpp e2e-compare-shots GL_DIR SOFT_DIR: the shots of one script from the
+ *  two renderers are the same pictures, name for name, within the test card's tolerance. */
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/image_load.h"
+#include "tests/e2e/frame_match.h"
+
+namespace {
+
+constexpr int SKIPPED = 77;
+
+std::set<std::string> ShotNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
+        if (entry.path().extension() == ".png") names.insert(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: e2e-compare-shots GL_DIR SOFT_DIR\n");
+        return 2;
+    }
+    std::filesystem::path gl = argv[1], soft = argv[2];
+    std::set<std::string> softShots = ShotNames(soft), glShots = ShotNames(gl);
+    if (softShots.empty()) {
+        std::fprintf(stderr, "%s holds no shots: the software run wrote none\n", argv[2]);
+        return 1;
+    }
+    if (glShots.empty()) {
+        std::printf("no OpenGL shots (no OpenGL window here): skipped\n");
+        return SKIPPED;
+    }
+    int failures = 0;
+    for (const std::string& name : softShots) {
+        if (!glShots.count(name)) {
+            std::fprintf(stderr, "%s: only the software run wrote it\n", name.c_str());
+            ++failures;
+            continue;
+        }
+        KImage a, b;
+        if (!DecodeImageFile((gl / name).c_str(), &a) ||
+            !DecodeImageFile((soft / name).c_str(), &b)) {
+            std::fprintf(stderr, "%s: cannot be read back\n", name.c_str());
+            ++failures;
+            continue;
+        }
+        FrameDifference d = CompareFrames(a.pixels, a.width, a.height, b.pixels, b.width, b.height);
+        if (!d.sameSize) {
+            std::fprintf(stderr, "%s: %dx%d from OpenGL, %dx%d from the software renderer\n",
+                         name.c_str(), a.width, a.height, b.width, b.height);
+            ++failures;
+        } else if (!d.Matches()) {
+            std::fprintf(stderr,
+                         "%s: %d pixels differ by more than %d (at most %d may), largest %d\n",
+                         name.c_str(), d.pixelsBeyond, FRAME_MATCH_CHANNEL_LEVELS,
+                         FRAME_MATCH_PIXELS_BEYOND, d.largest);
+            ++failures;
+        } else {
+            std::printf("%s: %d pixels beyond %d, largest difference %d\n", name.c_str(),
+                        d.pixelsBeyond, FRAME_MATCH_CHANNEL_LEVELS, d.largest);
+        }
+    }
+    for (const std::string& name : glShots)
+        if (!softShots.count(name)) {
+            std::fprintf(stderr, "%s: only the OpenGL run wrote it\n", name.c_str());
+            ++failures;
+        }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+#!/bin/sh
+# run_script.sh PROGRAM SCRIPT RENDERER SHOTS: one scripted run of the game, headless, in a
+# per-user folder of its own (made fresh, removed after), its shots written to SHOTS.
+# Exit status: the game's; 77 (skipped) when this machine can open no window of RENDERER.
+program=$1 script=$2 renderer=$3 shots=$4
+home=$(mktemp -d "${TMPDIR:-/tmp}/korvanta-e2e-XXXXXX") || exit 1
+rm -rf "$shots"
+mkdir -p "$shots"
+XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$program" --script "$script" --shots "$shots" --renderer "$renderer" --windowed --seed 7
+status=$?
+rm -rf "$home"
+# 3: the game window could not be opened with that renderer (no OpenGL context here).
+if [ "$status" -eq 3 ]; then
+    echo "no $renderer game window can be opened here: skipped"
+    exit 77
+fi
+exit $status
