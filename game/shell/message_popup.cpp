@@ -12,6 +12,7 @@
 #include "game/shell/picture_slots.h"
 #include "game/shell/shell_objects.h"
 #include "game/world/interface_texts.h"
+#include "game/world/labels.h"
 #include "game/world/messages.h"
 #include "game/world/world.h"
 
@@ -33,20 +34,12 @@ constexpr int FRAME_SLOT = 25;
 constexpr int FRAME_CORNER = 40; // the corner slices; the middle of the picture stretches
 constexpr int FRAME_INSET = 10;  // inside the rounded rim
 
-std::string_view PoolName(const NameEntry* pool, int count, int index) {
-    if (index < 1 || index > count) return {};
-    const char* name = pool[index].name;
-    size_t length = 0;
-    while (length < sizeof pool[index].name && name[length] != '\0') ++length;
-    return {name, length};
-}
-
 std::string_view SurnameOf(int boxer) {
-    return PoolName(world.surnames, world.surnameCount, world.boxers[boxer].lastName);
+    return SurnameOf(world.boxers[boxer]);
 }
 
 std::string_view GivenNameOf(int boxer) {
-    return PoolName(world.firstNames, world.firstNameCount, world.boxers[boxer].firstName);
+    return FirstNameOf(world.boxers[boxer]);
 }
 
 // The boxer of the selected stable slot, the one the rankings and contract rules acted for.

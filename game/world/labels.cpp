@@ -16,6 +16,8 @@ std::string_view PoolName(const NameEntry* pool, int count, int index) {
     return {name, length};
 }
 
+} // namespace
+
 std::string_view FirstNameOf(const BoxerRecord& b) {
     return PoolName(world.firstNames, world.firstNameCount, b.firstName);
 }
@@ -23,8 +25,6 @@ std::string_view FirstNameOf(const BoxerRecord& b) {
 std::string_view SurnameOf(const BoxerRecord& b) {
     return PoolName(world.surnames, world.surnameCount, b.lastName);
 }
-
-} // namespace
 
 std::string BoxerDisplayName(int boxer) {
     if (!IsBoxerIndex(boxer)) return {};

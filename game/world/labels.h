@@ -1,8 +1,16 @@
 /** @file labels.h How the world shows a boxer's name, a category and a date. */
 #pragma once
 #include <string>
+#include <string_view>
+
+struct BoxerRecord;
 
 constexpr double POUNDS_PER_KILOGRAM = 2.20462262;
+
+// The boxer's first name and surname from the name pools; empty for an index outside the
+// filled entries.
+std::string_view FirstNameOf(const BoxerRecord& b);
+std::string_view SurnameOf(const BoxerRecord& b);
 
 // First name and surname joined by one blank ("%s %s"); the first name alone for a boxer
 // without a surname (the Chinese boxers).
