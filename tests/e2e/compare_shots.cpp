@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/image_load.h"
-#include "tests/e2e/frame_match.h"
+#include "tests/frame_match.h"
 
 namespace {
 

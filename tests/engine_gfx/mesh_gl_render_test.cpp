@@ -19,24 +19,17 @@
 #include "engine/graphic_gl.h"
 #include "engine/image_load.h"
 #include "tests/engine_gfx/mesh_gl_fixture.h"
+#include "tests/frame_match.h"
 
 namespace {
 
 const char* const referencePath = KORVANTA_SOURCE_DIR "/tests/engine_gfx/mesh_cube_reference.png";
 
-struct Difference {
-    int beyond = 0;  // pixels more than 3 levels apart in some channel
-    int largest = 0; // the largest difference of any channel
-};
-
-Difference Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    Difference d;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        Rgb p = ToRgb(a[i]), q = ToRgb(b[i]);
-        int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        d.beyond += most > 3;
-        d.largest = std::max(d.largest, most);
-    }
+// Two 800 x 600 frames, counted by the renderers' own tolerance (3 levels a channel); the
+// mesh tests allow their own number of pixels beyond it.
+FrameDifference Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    FrameDifference d = CompareFrames(a, 800, 600, b, 800, 600);
+    EXPECT_TRUE(d.sameSize);
     return d;
 }
 
@@ -133,8 +126,8 @@ TEST_F(MeshGLTest, FlatAndSmoothLightTheSameShapeDifferently) {
     // Flat shading gives each side one light; smooth shading shades across a side, and
     // its colour-material grey of 0.7 in a white ambient light is brighter than the flat
     // default material's ambient of 0.2.
-    Difference d = Compare(flat, smooth);
-    EXPECT_GT(d.beyond, 10000);
+    FrameDifference d = Compare(flat, smooth);
+    EXPECT_GT(d.pixelsBeyond, 10000);
     EXPECT_GT(MeanBrightness(smooth), MeanBrightness(flat) + 20);
 }
 
@@ -171,12 +164,12 @@ TEST_F(MeshGLTest, TheSmoothCubeMatchesItsReference) {
     ASSERT_TRUE(DecodeImageFile(referencePath, &reference));
     ASSERT_EQ(reference.width, 800);
     ASSERT_EQ(reference.height, 600);
-    Difference d = Compare(frame, reference.pixels);
-    EXPECT_LE(d.beyond, 2400) << "largest difference " << d.largest;
+    FrameDifference d = Compare(frame, reference.pixels);
+    EXPECT_LE(d.pixelsBeyond, 2400) << "largest difference " << d.largest;
     // The tolerance is tight enough to see the other lighting.
     std::vector<uint32_t> flat = DrawCube(0);
-    EXPECT_GT(Compare(flat, reference.pixels).beyond, 2400);
+    EXPECT_GT(Compare(flat, reference.pixels).pixelsBeyond, 2400);
     // And the cube turned a little further is another picture.
     std::vector<uint32_t> turned = DrawCube(1, 25, 45);
-    EXPECT_GT(Compare(turned, reference.pixels).beyond, 2400);
+    EXPECT_GT(Compare(turned, reference.pixels).pixelsBeyond, 2400);
 }

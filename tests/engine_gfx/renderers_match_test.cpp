@@ -1,10 +1,5 @@
-/** @file renderers_match_test.cpp Both renderers draw the same test card.
- *
- *  The tolerance: every pixel within 3 per channel, except at most 100 of the 480000.
- *  OpenGL drivers round blends and tints by their own fixed-point steps (one or two
- *  levels here), and where a pixel centre falls exactly on a texel edge, an edge shared
- *  by two triangles or a line's end, drivers break the tie by their own rule; those few
- *  pixels can differ by anything. Measured with Mesa's llvmpipe: 4 pixels beyond 3. */
+/** @file renderers_match_test.cpp Both renderers draw the same test card, within the
+ *  tolerance tests/frame_match.h gives. Measured with Mesa's llvmpipe: 4 pixels beyond 3. */
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +7,7 @@
 
 #include "engine/image_load.h"
 #include "tests/engine_gfx/gfx_fixture.h"
+#include "tests/frame_match.h"
 
 namespace {
 
@@ -36,14 +32,10 @@ TEST(RenderersMatch, TheTestCardIsTheSameFromBothRenderers) {
     ASSERT_EQ(a.height, 600);
     ASSERT_EQ(b.width, a.width);
     ASSERT_EQ(b.height, a.height);
-    int beyond = 0, largest = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) {
-        Rgb p = ToRgb(a.pixels[i]), q = ToRgb(b.pixels[i]);
-        int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        if (d > 3) ++beyond;
-        largest = std::max(largest, d);
-    }
-    EXPECT_LE(beyond, 100) << "largest difference " << largest;
+    FrameDifference difference =
+        CompareFrames(a.pixels, a.width, a.height, b.pixels, b.width, b.height);
+    ASSERT_TRUE(difference.sameSize);
+    EXPECT_LE(difference.pixelsBeyond, 100) << "largest difference " << difference.largest;
     // The card is not blank: both drew the same busy frame.
     int distinct = 0;
     for (size_t i = 1; i < b.pixels.size(); ++i) distinct += b.pixels[i] != b.pixels[i - 1];
