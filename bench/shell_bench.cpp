@@ -67,10 +67,7 @@ void StartToTitle(benchmark::State& state, bool openGL, unsigned decodeThreads) 
         shell.screen = SCREEN_TITLE;
         EnterScreen();
         LoadPointers();
-        game.window->SetView(0, 0, 0, 1, true);
-        DrawScreen();
-        HandleInput();
-        DrawPointer();
+        DrawShellFrame(game.window);
         std::vector<uint32_t> pixels;
         game.window->ReadFrame(&pixels); // the frame drawn to its last pixel
         PresentShellFrame();
@@ -95,10 +92,7 @@ void TitleFrame(benchmark::State& state, bool openGL) {
     LoadPointers();
     std::vector<uint32_t> pixels;
     for (auto _ : state) {
-        game.window->SetView(0, 0, 0, 1, true);
-        DrawScreen();
-        HandleInput();
-        DrawPointer();
+        DrawShellFrame(game.window);
         // OpenGL draws later: reading the frame back waits for it. The software renderer
         // has drawn every pixel by now.
         if (openGL) game.window->ReadFrame(&pixels);

@@ -131,15 +131,7 @@ void FillSlot(int slot, KImage& image) {
         artPixels[slot].clear();
         return;
     }
-    picture->SetSmoothFiltering(true);
-    PictureSlot& s = pictureSlots[slot];
-    s.picture = picture;
-    s.frame = 0;
-    s.width = static_cast<int16_t>(image.width);
-    s.height = static_cast<int16_t>(image.height);
-    s.frameWidth = s.width;
-    s.frameHeight = s.height;
-    s.loadFlag = 0;
+    PlacePicture(slot, picture, 0);
 }
 
 void ShowLoadingScreen() {

@@ -67,6 +67,13 @@ void DrawPointer() {
     if (pointer != nullptr) pointer->DrawRegionBlended(0, 0, POINTER_SIDE, POINTER_SIDE, x, y);
 }
 
+void DrawShellFrame(KDisplayWindow* window) {
+    window->SetView(0, 0, 0, 1, true);
+    DrawScreen();
+    HandleInput();
+    DrawPointer();
+}
+
 void PresentShellFrame() {
     KDisplayWindow* window = shellObjects.window;
     if (window == nullptr) return;
@@ -149,10 +156,7 @@ void RunMainLoop() {
         UpdateSystemCursor(GAME_WIDTH, GAME_HEIGHT);
         HandleGlobalKeys();
         if (shell.quit || window->QuitRequested()) break;
-        window->SetView(0, 0, 0, 1, true);
-        DrawScreen();
-        HandleInput();
-        DrawPointer();
+        DrawShellFrame(window);
         PresentShellFrame();
         if (window->QuitRequested()) break;
     }

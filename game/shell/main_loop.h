@@ -2,6 +2,8 @@
  *  and its shadow, the present; and the frame helpers the start-up shares with it. */
 #pragma once
 
+class KDisplayWindow;
+
 // Runs one frame after another until the quit flag is set or the window asks to quit.
 void RunMainLoop();
 
@@ -27,6 +29,9 @@ void DrawPointer();
 // Shows the frame drawn so far; in scripted mode the script writes its shot of it first and
 // moves on one tick afterwards.
 void PresentShellFrame();
+// One frame's work before the present, the same in the launcher and the game: clear,
+// the screen and its overlays, its input, the pointer.
+void DrawShellFrame(KDisplayWindow* window);
 
 // A new world, then a black frame shown while the caller enters the next screen. False (the
 // world as it was) when the data cannot make one.

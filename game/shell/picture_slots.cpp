@@ -38,6 +38,17 @@ bool LoadPicture(int slot, const char* file, int flag) {
         delete picture;
         return false;
     }
+    PlacePicture(slot, picture, flag);
+    return true;
+}
+
+void PlacePicture(int slot, KGraphicBase* picture, int flag) {
+    PictureSlot* s = SlotAt(slot);
+    if (s == nullptr || picture == nullptr) {
+        delete picture;
+        return;
+    }
+    if (s->picture != picture) delete s->picture;
     picture->SetSmoothFiltering(true);
     s->picture = picture;
     s->frame = 0;
@@ -46,7 +57,6 @@ bool LoadPicture(int slot, const char* file, int flag) {
     s->frameWidth = s->width;
     s->frameHeight = s->height;
     s->loadFlag = int16_t(flag);
-    return true;
 }
 
 void FrameOrigin(const PictureSlot& slot, int frame, int* sourceX, int* sourceY) {

@@ -25,6 +25,9 @@ enum PictureDrawMode : int {
 // Loads the file with smoothing and alpha into the slot (frame 0, frame size = size).
 // A file that fails leaves the slot empty and returns false.
 bool LoadPicture(int slot, const char* file, int flag);
+// Puts a picture made elsewhere into the slot (owned from here on): smoothing on, frame 0,
+// frame size = size.
+void PlacePicture(int slot, KGraphicBase* picture, int flag);
 // Empties one slot.
 void FreePicture(int slot);
 void FreePictures();

@@ -92,10 +92,7 @@ bool RunLauncher() {
             break;
         }
         if (shell.launcherDone) break;
-        window->SetView(0, 0, 0, 1, true);
-        DrawScreen();
-        HandleInput();
-        DrawPointer();
+        DrawShellFrame(window);
         PresentShellFrame();
         if (window->QuitRequested()) break;
     }
