@@ -67,7 +67,7 @@ void StartToTitle(benchmark::State& state, bool openGL, unsigned decodeThreads) 
         shell.screen = SCREEN_TITLE;
         EnterScreen();
         LoadPointers();
-        DrawShellFrame(game.window);
+        DrawShellFrame(game.window.get());
         std::vector<uint32_t> pixels;
         game.window->ReadFrame(&pixels); // the frame drawn to its last pixel
         PresentShellFrame();
@@ -92,7 +92,7 @@ void TitleFrame(benchmark::State& state, bool openGL) {
     LoadPointers();
     std::vector<uint32_t> pixels;
     for (auto _ : state) {
-        DrawShellFrame(game.window);
+        DrawShellFrame(game.window.get());
         // OpenGL draws later: reading the frame back waits for it. The software renderer
         // has drawn every pixel by now.
         if (openGL) game.window->ReadFrame(&pixels);
