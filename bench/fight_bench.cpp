@@ -29,12 +29,16 @@ void BookBenchFight(int rounds) {
     f.purse = 1000;
 }
 
+// Fights differ in length from seed to seed, so every run plays the same set of seeds over
+// and over: the time per fight then does not hang on how many iterations the run took.
+constexpr uint32_t BENCH_SEED_COUNT = 64;
+
 // From the eye icon to the result screen, round by round, at full speed. Both boxers get
 // the same skills so most fights go the distance.
 void HeadlessFightOfTwelveRounds(benchmark::State& state) {
     BookBenchFight(12);
     const BoxerRecord a = world.boxers[0];
-    uint32_t seed = 1;
+    uint32_t played = 0;
     FightState fightState;
     HeadlessFightOptions options;
     options.corner = StandardCornerPolicy;
@@ -43,13 +47,17 @@ void HeadlessFightOfTwelveRounds(benchmark::State& state) {
         world.boxers[0] = a;
         world.boxers[1] = a;
         BookBenchFight(12);
-        Srand(seed++);
+        Srand(1 + played++ % BENCH_SEED_COUNT);
         HeadlessFightResult r = PlayHeadlessFight(fightState, 0, options);
         roundsFought += r.roundsFought;
         benchmark::DoNotOptimize(world.fights[0].winner);
     }
     state.counters["rounds/fight"] =
         benchmark::Counter(static_cast<double>(roundsFought) / state.iterations());
+    // The time a fight of the full twelve rounds takes, at this set's cost per round.
+    state.counters["ms/12 rounds"] =
+        benchmark::Counter(static_cast<double>(roundsFought) / 12e3,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(HeadlessFightOfTwelveRounds)->Unit(benchmark::kMillisecond);
 

@@ -36,6 +36,32 @@ inline bool SoundPlaying(const FightState& state, FightSoundId sound) {
 // One tick of both fighters, side 0 first: AdvanceFighter for each, drawing inline all through.
 void AdvanceBothFighters(FightState& state, uint32_t now);
 
+// Works out the heading of a turn left pending, if any.
+void SettleHeading(Fighter& fighter);
+inline void SettleHeadings(FightState& state) {
+    for (Fighter& f : state.fighters)
+        if (f.turn.pending) SettleHeading(f);
+}
+
+// Whether the frame at `now` holds the fighters' tick and nothing else can happen in it: the
+// ring view, no count, the fight going on, the round clock not due.
+bool QuietTickDue(const FightState& state, uint32_t now);
+
+// From a frame for which QuietTickDue holds: runs that tick and every following frame that
+// holds only a tick, as StepFight and NextFightEvent would frame by frame, at most `maxFrames`
+// of them. Leaves `now` at the first frame it has not finished: one that may hold more than a
+// tick, or the rest of a frame whose tick began a count or stopped the fight, which StepFight
+// then completes (its tick has run). Returns the frames run. The headings are left pending:
+// the caller settles them before it returns.
+long RunQuietTicks(FightState& state, uint32_t& now, long maxFrames);
+
+// The delay factor S the pacing works with, never below 1.
+inline uint32_t PacingSpeed(const FightState& state) {
+    return state.speed > 0 ? static_cast<uint32_t>(state.speed) : 1u;
+}
+constexpr uint32_t TICK_MS = 12;        // the fighters' tick, every 12·S ms
+constexpr uint32_t CLOCK_STEP_MS = 120; // a second of the round clock, every 120·S ms
+
 // The round index held inside the round tables, whatever a damaged state says.
 inline int RoundSlot(const FightState& state) {
     if (state.round < 0) return 0;

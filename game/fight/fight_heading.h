@@ -81,13 +81,15 @@ inline int HeadingTowards(double dx, double dz) {
     int i =
         e.below[static_cast<unsigned>(bucket) < HEADING_BUCKET_COUNT ? bucket
                                                                      : HEADING_BUCKET_COUNT - 1];
-    double under = e.Above(i - 1, across, along);
     double at = e.Above(i, across, along);
-    double over = e.Above(i + 1, across, along);
-    bool past = at >= 0;
-    double below = past ? at : under; // the last edge below the offset, and the first above
-    double above = past ? over : at;
-    if (below > margin && above < -margin) return first + i + past;
+    if (at < -margin) {
+        // Below the bucket's first edge, as for all but the few offsets in a bucket that holds
+        // one: the edge before it must lie clearly below.
+        if (e.Above(i - 1, across, along) > margin) return first + i;
+    } else if (at > margin) {
+        // Past that edge: the next one must lie clearly above.
+        if (e.Above(i + 1, across, along) < -margin) return first + i + 1;
+    }
     return HeadingByArcsine(dx, dz);
 }
 

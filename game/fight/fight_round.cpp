@@ -25,6 +25,7 @@ void Place(Fighter& f, float x, float z, int heading, int frame) {
     f.x = x;
     f.z = z;
     f.heading = static_cast<int16_t>(heading);
+    f.turn.pending = 0;
     f.frame = static_cast<int16_t>(frame);
     f.action = ACTION_GUARD;
     f.bobDirection = 0;

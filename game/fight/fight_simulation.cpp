@@ -171,8 +171,7 @@ struct Tick {
     [[gnu::always_inline]] void TurnToOpponent(Fighter& me, const Fighter& opponent) {
         double dx = static_cast<double>(me.x) - opponent.x;
         double dz = static_cast<double>(me.z) - opponent.z;
-        me.heading = static_cast<int16_t>(HeadingTowards(dx, dz));
-        me.heading = static_cast<int16_t>(me.heading + R(2) - 1);
+        me.turn = {dx, dz, static_cast<int16_t>(R(2) - 1), 1};
     }
 
     [[gnu::always_inline]] void SeriousInjury() {
@@ -191,13 +190,24 @@ struct Tick {
         Fighter& f0 = s.fighters[OPPONENT_SIDE];
         Fighter& f1 = s.fighters[PLAYER_SIDE];
         const int16_t* injury = f1.injuries;
+        // Most ticks give the referee nothing to look at: at most one knockdown each in the
+        // round, and not both late in the fight and heavily hurt. Then every check below
+        // fails and all three of its draws are stepped over; one test finds that out.
+        bool late = s.round > 4 && s.clock < 150;
+        bool lastRounds = s.round > 8 && s.clock < 150;
+        int hurt = injury[1] + injury[2] + injury[3];
+        bool quiet = (s.rounds[PLAYER_SIDE][slot].knockdowns < 2) &
+                     (s.rounds[OPPONENT_SIDE][slot].knockdowns < 2) &
+                     ((!late) | ((hurt <= 250) & (!lastRounds)));
+        if (quiet) {
+            draws.Skip<3>();
+            return;
+        }
         // Heavy injuries stop a late round when they pass 250 and two draws of 0..29. The
         // draws are taken unless three knockdowns have stopped it already, but they can tip it
         // only between 251 and 308 in a late round; anywhere else they are stepped over.
         bool cut = false;
         if (s.rounds[PLAYER_SIDE][slot].knockdowns < 3) {
-            int hurt = injury[1] + injury[2] + injury[3];
-            bool late = s.round > 4 && s.clock < 150;
             if (late && hurt > 250 && hurt <= 250 + 2 * 29) {
                 cut = hurt > R(30) + R(30) + 250;
             } else {
@@ -213,7 +223,7 @@ struct Tick {
         // A one-in-9200 stoppage of the opponent in the last rounds, drawn every tick.
         bool stoppedAnyway = false;
         if (s.rounds[OPPONENT_SIDE][slot].knockdowns < 3) {
-            if (s.round > 8 && s.clock < 150)
+            if (lastRounds)
                 stoppedAnyway = R(9200) == 0;
             else
                 draws.Skip<1>();
@@ -329,6 +339,7 @@ struct Tick {
         if (e > 4) PlaySound(SOUND_HIT_HEAVY);
 
         ++s.rounds[side][slot].hits;
+        if (me.turn.pending) SettleHeading(me);
         PlaceDamageNumber(s, draws, static_cast<float>(e), me.x, me.z, me.heading, side);
         target.vitality = static_cast<float>(target.vitality - e);
         target.speed = static_cast<float>(target.speed - (e + 1) / 5);
@@ -549,6 +560,12 @@ inline void Tick<side>::Run(uint32_t now) {
 
 } // namespace
 
+void fight_detail::SettleHeading(Fighter& f) {
+    f.heading = static_cast<int16_t>(HeadingTowards(f.turn.dx, f.turn.dz));
+    f.heading = static_cast<int16_t>(f.heading + f.turn.jitter);
+    f.turn.pending = 0;
+}
+
 double PercentOf(float value, float maximum) {
     if (maximum == 0) return 0;
     return value * 100.0 / maximum;
@@ -569,15 +586,64 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
         Tick<OPPONENT_SIDE>{s, *record, draws}.Run(now);
     else
         Tick<PLAYER_SIDE>{s, *record, draws}.Run(now);
+    SettleHeadings(s);
 }
+
+namespace {
+
+bool Decided(const FightRecord& record) {
+    return record.koRound > 0 || record.tkoRound > 0;
+}
+
+// Both fighters' tick on one cursor. The opponent's tick may end the fight; the player's boxer
+// then stands still.
+[[gnu::always_inline]] inline void TickBoth(FightState& s, FightRecord& record, FightDraws& draws,
+                                            uint32_t now) {
+    if (Decided(record)) return;
+    Tick<OPPONENT_SIDE>{s, record, draws}.Run(now);
+    if (Decided(record)) return;
+    Tick<PLAYER_SIDE>{s, record, draws}.Run(now);
+}
+
+} // namespace
 
 void fight_detail::AdvanceBothFighters(FightState& s, uint32_t now) {
     FightRecord* record = RecordOf(s);
     if (!record) return;
     FightDraws draws;
-    // The opponent's tick may end the fight; the player's boxer then stands still.
-    if (record->koRound > 0 || record->tkoRound > 0) return;
-    Tick<OPPONENT_SIDE>{s, *record, draws}.Run(now);
-    if (record->koRound > 0 || record->tkoRound > 0) return;
-    Tick<PLAYER_SIDE>{s, *record, draws}.Run(now);
+    TickBoth(s, *record, draws, now);
+    SettleHeadings(s);
+}
+
+bool fight_detail::QuietTickDue(const FightState& s, uint32_t now) {
+    const FightRecord* record = RecordOf(s);
+    uint32_t speed = PacingSpeed(s);
+    return record && !Decided(*record) && s.view == VIEW_RING && s.count == COUNT_NONE &&
+           s.clock > 0 && now - s.lastTick >= TICK_MS * speed &&
+           now - s.lastClockStep < CLOCK_STEP_MS * speed;
+}
+
+long fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrames) {
+    if (!QuietTickDue(s, now)) return 0;
+    FightRecord& record = *RecordOf(s);
+    // Nothing in a quiet tick changes S: only the start and the end of a count do.
+    const uint32_t tickInterval = TICK_MS * PacingSpeed(s);
+    const uint32_t clockInterval = CLOCK_STEP_MS * PacingSpeed(s);
+    // One cursor for the whole run, so the generator's state stays in a register from tick
+    // to tick.
+    FightDraws draws;
+    long frames = 0;
+    while (frames < maxFrames) {
+        s.lastTick = now;
+        TickBoth(s, record, draws, now);
+        ++frames;
+        // A count begun or the fight stopped: the rest of this frame is StepFight's.
+        if (Decided(record) || s.count != COUNT_NONE) break;
+        // Otherwise the rest of the frame does nothing, and the next is the next tick or the
+        // clock's step, whichever comes first (the clock is not due yet).
+        uint32_t toClock = clockInterval - (now - s.lastClockStep);
+        now += tickInterval < toClock ? tickInterval : toClock;
+        if (now - s.lastClockStep >= clockInterval) break;
+    }
+    return frames;
 }

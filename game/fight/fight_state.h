@@ -51,8 +51,17 @@ enum FighterAction {
 
 enum FightView { VIEW_RING, VIEW_COMMENTARY };
 
+// A turn towards the opponent that a tick has drawn but not yet worked out. The heading is
+// only looked at when a blow lands and when the fight is shown, far less often than the
+// fighters tick, so the rules work it out then (the offset and the jitter are the tick's own).
+struct PendingTurn {
+    double dx, dz;  // the fighter's offset from his opponent when he turned
+    int16_t jitter; // -1, 0 or 1 degree
+    uint8_t pending;
+};
+
 struct Fighter {
-    int16_t heading; // degrees
+    int16_t heading; // degrees; worked out by the time any rule returns
     float x, z;      // ring units; the ring spans 0..370 and fighters stay inside 25..345
     int16_t frame;
     int16_t action;       // FighterAction
@@ -61,6 +70,7 @@ struct Fighter {
     float powerMax, vitalityMax, speedMax;
     int16_t punchesLeft;
     int16_t injuries[INJURY_COUNT];
+    PendingTurn turn;
 };
 
 struct RoundStatistics {

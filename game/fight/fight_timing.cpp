@@ -24,15 +24,15 @@ FightSoundId Jingle(FightSoundId first, FightSoundId second) {
 FightStepResult StepFight(FightState& s, uint32_t now) {
     FightRecord* record = RecordOf(s);
     if (!record) return FIGHT_OVER;
-    uint32_t speed = s.speed > 0 ? static_cast<uint32_t>(s.speed) : 1u;
+    uint32_t speed = PacingSpeed(s);
 
-    if (now - s.lastTick >= 12 * speed && s.clock > 0) {
+    if (now - s.lastTick >= TICK_MS * speed && s.clock > 0) {
         s.lastTick = now;
         AdvanceBothFighters(s, now);
     }
 
     // Once the count reaches nine the clock stops; before that the bell saves a fallen boxer.
-    if (now - s.lastClockStep >= 120 * speed && s.count < 9) {
+    if (now - s.lastClockStep >= CLOCK_STEP_MS * speed && s.count < 9) {
         s.lastClockStep = now;
         if (s.clock > 0) --s.clock;
         if (s.view == VIEW_RING && s.clock == 1) {
@@ -88,7 +88,7 @@ FightStepResult CloseRound(FightState& s) {
 }
 
 uint32_t NextFightEvent(const FightState& s, uint32_t now) {
-    uint32_t speed = s.speed > 0 ? static_cast<uint32_t>(s.speed) : 1u;
+    uint32_t speed = PacingSpeed(s);
     uint32_t wait = UINT32_MAX;
     // How long until a step falls due; zero when one is due already.
     auto due = [&](uint32_t last, uint32_t interval) {
@@ -96,8 +96,8 @@ uint32_t NextFightEvent(const FightState& s, uint32_t now) {
         uint32_t left = passed >= interval ? 0 : interval - passed;
         if (left < wait) wait = left;
     };
-    if (s.clock > 0) due(s.lastTick, 12 * speed);
-    if (s.count < 9) due(s.lastClockStep, 120 * speed);
+    if (s.clock > 0) due(s.lastTick, TICK_MS * speed);
+    if (s.count < 9) due(s.lastClockStep, CLOCK_STEP_MS * speed);
     if (s.count >= COUNT_STARTING && s.count <= 98) due(s.lastCount, COUNT_STEP_MS);
     if (s.count >= COUNT_CLOSING) due(s.lastClose, 150 * speed);
     return now + (wait == 0 || wait == UINT32_MAX ? 1 : wait);
@@ -135,6 +135,12 @@ FightStepResult PlayRoundFrames(FightState& s, uint32_t& now, long maxFrames) {
     FightStepResult step = FIGHT_GOES_ON;
     long frames = 0;
     while (step == FIGHT_GOES_ON) {
+        // Most frames of a round hold nothing but the fighters' tick: those run in one go.
+        if (QuietTickDue(s, now)) {
+            frames += RunQuietTicks(s, now, maxFrames - frames);
+            if (frames >= maxFrames) step = FIGHT_OVER;
+            continue;
+        }
         step = StepFight(s, now);
         if (step == FIGHT_GOES_ON && s.view == VIEW_COMMENTARY) {
             WriteCommentaryLine(s);
@@ -143,5 +149,6 @@ FightStepResult PlayRoundFrames(FightState& s, uint32_t& now, long maxFrames) {
         if (step == FIGHT_GOES_ON) now = NextFightEvent(s, now);
         if (++frames > maxFrames) step = FIGHT_OVER;
     }
+    SettleHeadings(s);
     return step;
 }

@@ -2,7 +2,10 @@
 // ticks, clock and count by the caller's clock.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/fight/fight_state.h"
+#include "game/world/random.h"
 #include "tests/game/fight/fight_test_world.h"
 
 using namespace fight_test;
@@ -148,4 +151,111 @@ TEST(Pacing, SoundsGoThroughTheFightsSink) {
     }
     EXPECT_EQ(sound.Starts(SOUND_BELL), 2); // and once more as the fight closes
     EXPECT_EQ(sound.Starts(SOUND_STOPPAGE_1) + sound.Starts(SOUND_STOPPAGE_2), 1);
+}
+
+namespace {
+
+// Everything a frame can change that the next frame or the screen can see.
+void ExpectSameState(const FightState& a, const FightState& b, const char* where) {
+    SCOPED_TRACE(where);
+    for (int side = 0; side < FIGHTER_COUNT; ++side) {
+        const Fighter& f = a.fighters[side];
+        const Fighter& g = b.fighters[side];
+        EXPECT_EQ(f.heading, g.heading);
+        EXPECT_EQ(f.turn.pending, 0);
+        EXPECT_EQ(g.turn.pending, 0);
+        EXPECT_EQ(f.x, g.x);
+        EXPECT_EQ(f.z, g.z);
+        EXPECT_EQ(f.frame, g.frame);
+        EXPECT_EQ(f.action, g.action);
+        EXPECT_EQ(f.power, g.power);
+        EXPECT_EQ(f.vitality, g.vitality);
+        EXPECT_EQ(f.speed, g.speed);
+        EXPECT_EQ(f.vitalityMax, g.vitalityMax);
+        EXPECT_EQ(f.punchesLeft, g.punchesLeft);
+        for (int i = 0; i < INJURY_COUNT; ++i) EXPECT_EQ(f.injuries[i], g.injuries[i]);
+        for (int r = 0; r < MAX_ROUNDS; ++r) {
+            EXPECT_EQ(a.rounds[side][r].hits, b.rounds[side][r].hits);
+            EXPECT_EQ(a.rounds[side][r].misses, b.rounds[side][r].misses);
+            EXPECT_EQ(a.rounds[side][r].knockdowns, b.rounds[side][r].knockdowns);
+        }
+    }
+    EXPECT_EQ(a.round, b.round);
+    EXPECT_EQ(a.clock, b.clock);
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.speed, b.speed);
+    EXPECT_EQ(a.lastTick, b.lastTick);
+    EXPECT_EQ(a.lastClockStep, b.lastClockStep);
+    EXPECT_EQ(a.lastDecision, b.lastDecision);
+    for (int i = 0; i < DAMAGE_NUMBER_COUNT; ++i) {
+        EXPECT_EQ(a.damageNumbers[i].x, b.damageNumbers[i].x);
+        EXPECT_EQ(a.damageNumbers[i].z, b.damageNumbers[i].z);
+    }
+}
+
+struct PlayedRound {
+    FightState state;
+    FightRecord record;
+    uint32_t now = 0;
+    uint32_t generator = 0;
+    FightStepResult step = FIGHT_GOES_ON;
+};
+
+// One whole fight in the ring view, round by round, either through the driver's run of
+// frames or frame by frame as the fight screen steps it.
+std::vector<PlayedRound> PlayFight(uint32_t seed, bool frameByFrame) {
+    Srand(seed);
+    FightState state;
+    PrepareFight(state, FIGHT, nullptr);
+    std::vector<PlayedRound> rounds;
+    uint32_t now = 0;
+    FightStepResult step = FIGHT_GOES_ON;
+    while (step != FIGHT_OVER && rounds.size() < MAX_ROUNDS + 1) {
+        EnterCorner(state);
+        StartRound(state, now);
+        if (frameByFrame) {
+            step = FIGHT_GOES_ON;
+            for (long frames = 0; step == FIGHT_GOES_ON && frames < 2000000; ++frames) {
+                step = StepFight(state, now);
+                if (step == FIGHT_GOES_ON) now = NextFightEvent(state, now);
+            }
+        } else {
+            step = PlayRoundFrames(state, now, 2000000);
+        }
+        rounds.push_back({state, world.fights[FIGHT], now, RandomState(), step});
+        now += 30000;
+    }
+    return rounds;
+}
+
+} // namespace
+
+// The driver runs the frames that hold only the fighters' tick in one go; the outcome must be
+// the fight screen's, frame by frame, through knockdowns, counts and stoppages.
+TEST(Pacing, TheDriversRunOfFramesPlaysAsFrameByFrame) {
+    int knockdowns = 0, stopped = 0;
+    for (float opponentSkill : {50.0f, 30.0f, 15.0f}) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            MakeWorld(50, opponentSkill);
+            std::vector<PlayedRound> run = PlayFight(seed, false);
+            MakeWorld(50, opponentSkill);
+            std::vector<PlayedRound> stepped = PlayFight(seed, true);
+            ASSERT_EQ(run.size(), stepped.size());
+            for (size_t r = 0; r < run.size(); ++r) {
+                ExpectSameState(run[r].state, stepped[r].state, "after a round");
+                EXPECT_EQ(run[r].now, stepped[r].now);
+                EXPECT_EQ(run[r].generator, stepped[r].generator);
+                EXPECT_EQ(run[r].step, stepped[r].step);
+                EXPECT_EQ(run[r].record.winner, stepped[r].record.winner);
+                EXPECT_EQ(run[r].record.koRound, stepped[r].record.koRound);
+                EXPECT_EQ(run[r].record.tkoRound, stepped[r].record.tkoRound);
+            }
+            for (const auto& side : run.back().state.rounds)
+                for (const RoundStatistics& s : side) knockdowns += s.knockdowns;
+            stopped += run.back().record.koRound > 0 || run.back().record.tkoRound > 0;
+        }
+    }
+    // The set reaches the counts and the stoppages the run of frames hands back.
+    EXPECT_GT(knockdowns, 10);
+    EXPECT_GT(stopped, 3);
 }
