@@ -43,17 +43,26 @@ inline void SettleHeadings(FightState& state) {
         if (f.turn.pending) SettleHeading(f);
 }
 
-// Whether the frame at `now` holds the fighters' tick and nothing else can happen in it: the
-// ring view, no count, the fight going on, the round clock not due.
+// Whether the frame at `now` begins with the fighters' tick between counts: the ring view, no
+// count, the fight going on.
 bool QuietTickDue(const FightState& state, uint32_t now);
 
-// From a frame for which QuietTickDue holds: runs that tick and every following frame that
-// holds only a tick, as StepFight and NextFightEvent would frame by frame, at most `maxFrames`
-// of them. Leaves `now` at the first frame it has not finished: one that may hold more than a
-// tick, or the rest of a frame whose tick began a count or stopped the fight, which StepFight
-// then completes (its tick has run). Returns the frames run. The headings are left pending:
-// the caller settles them before it returns.
-long RunQuietTicks(FightState& state, uint32_t& now, long maxFrames);
+// From a frame for which QuietTickDue holds: runs that tick and those of the frames that
+// follow, as StepFight and NextFightEvent would frame by frame, at most `maxFrames` of them,
+// for as long as a frame holds nothing but the tick. Leaves `now` at the first frame it has
+// not finished: either the rest of a frame whose tick began a count, stopped the fight or
+// came with the clock's step (`frameLeft`), for FinishFrame, or a frame not begun. The
+// headings are left pending: the caller settles them before it returns.
+struct QuietRun {
+    long frames = 0;
+    bool frameLeft = false;
+    uint32_t speed = 1; // S as the frame left began
+};
+QuietRun RunQuietTicks(FightState& state, uint32_t& now, long maxFrames);
+
+// The rest of StepFight's frame once its tick is done: the clock, the count and the closing,
+// paced by S as it was when the frame began.
+FightStepResult FinishFrame(FightState& state, uint32_t now, uint32_t speed);
 
 // The delay factor S the pacing works with, never below 1.
 inline uint32_t PacingSpeed(const FightState& state) {

@@ -619,31 +619,36 @@ bool fight_detail::QuietTickDue(const FightState& s, uint32_t now) {
     const FightRecord* record = RecordOf(s);
     uint32_t speed = PacingSpeed(s);
     return record && !Decided(*record) && s.view == VIEW_RING && s.count == COUNT_NONE &&
-           s.clock > 0 && now - s.lastTick >= TICK_MS * speed &&
-           now - s.lastClockStep < CLOCK_STEP_MS * speed;
+           s.clock > 0 && now - s.lastTick >= TICK_MS * speed;
 }
 
-long fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrames) {
-    if (!QuietTickDue(s, now)) return 0;
+QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrames) {
+    QuietRun run;
+    if (!QuietTickDue(s, now)) return run;
     FightRecord& record = *RecordOf(s);
     // Nothing in a quiet tick changes S: only the start and the end of a count do.
     const uint32_t tickInterval = TICK_MS * PacingSpeed(s);
     const uint32_t clockInterval = CLOCK_STEP_MS * PacingSpeed(s);
     // One cursor for the whole run, so the generator's state stays in a register from tick
     // to tick.
+    run.speed = PacingSpeed(s);
     FightDraws draws;
-    long frames = 0;
-    while (frames < maxFrames) {
+    while (run.frames < maxFrames) {
         s.lastTick = now;
         TickBoth(s, record, draws, now);
-        ++frames;
-        // A count begun or the fight stopped: the rest of this frame is StepFight's.
-        if (Decided(record) || s.count != COUNT_NONE) break;
+        ++run.frames;
+        // A count begun, the fight stopped or the clock's step due as well: the rest of this
+        // frame is FinishFrame's.
+        uint32_t sinceClock = now - s.lastClockStep;
+        if (Decided(record) || s.count != COUNT_NONE || sinceClock >= clockInterval) {
+            run.frameLeft = true;
+            break;
+        }
         // Otherwise the rest of the frame does nothing, and the next is the next tick or the
-        // clock's step, whichever comes first (the clock is not due yet).
-        uint32_t toClock = clockInterval - (now - s.lastClockStep);
+        // clock's step, whichever comes first.
+        uint32_t toClock = clockInterval - sinceClock;
         now += tickInterval < toClock ? tickInterval : toClock;
-        if (now - s.lastClockStep >= clockInterval) break;
+        if (toClock < tickInterval) break; // a frame of the clock's step alone
     }
-    return frames;
+    return run;
 }

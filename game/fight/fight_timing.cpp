@@ -22,14 +22,18 @@ FightSoundId Jingle(FightSoundId first, FightSoundId second) {
 } // namespace
 
 FightStepResult StepFight(FightState& s, uint32_t now) {
-    FightRecord* record = RecordOf(s);
-    if (!record) return FIGHT_OVER;
+    if (!RecordOf(s)) return FIGHT_OVER;
     uint32_t speed = PacingSpeed(s);
-
     if (now - s.lastTick >= TICK_MS * speed && s.clock > 0) {
         s.lastTick = now;
         AdvanceBothFighters(s, now);
     }
+    return FinishFrame(s, now, speed);
+}
+
+FightStepResult fight_detail::FinishFrame(FightState& s, uint32_t now, uint32_t speed) {
+    FightRecord* record = RecordOf(s);
+    if (!record) return FIGHT_OVER;
 
     // Once the count reaches nine the clock stops; before that the bell saves a fallen boxer.
     if (now - s.lastClockStep >= CLOCK_STEP_MS * speed && s.count < 9) {
@@ -137,11 +141,17 @@ FightStepResult PlayRoundFrames(FightState& s, uint32_t& now, long maxFrames) {
     while (step == FIGHT_GOES_ON) {
         // Most frames of a round hold nothing but the fighters' tick: those run in one go.
         if (QuietTickDue(s, now)) {
-            frames += RunQuietTicks(s, now, maxFrames - frames);
-            if (frames >= maxFrames) step = FIGHT_OVER;
-            continue;
+            QuietRun run = RunQuietTicks(s, now, maxFrames - frames);
+            frames += run.frames;
+            if (frames >= maxFrames) {
+                step = FIGHT_OVER;
+                continue;
+            }
+            if (!run.frameLeft) continue;
+            step = FinishFrame(s, now, run.speed);
+        } else {
+            step = StepFight(s, now);
         }
-        step = StepFight(s, now);
         if (step == FIGHT_GOES_ON && s.view == VIEW_COMMENTARY) {
             WriteCommentaryLine(s);
             if (s.clock < 1) step = CloseRound(s);
