@@ -169,9 +169,7 @@ struct Tick {
     }
 
     [[gnu::always_inline]] void TurnToOpponent(Fighter& me, const Fighter& opponent) {
-        double dx = static_cast<double>(me.x) - opponent.x;
-        double dz = static_cast<double>(me.z) - opponent.z;
-        me.turn = {dx, dz, static_cast<int16_t>(R(2) - 1), 1};
+        me.turn = {me.x, me.z, opponent.x, opponent.z, static_cast<int16_t>(R(2) - 1), 1};
     }
 
     [[gnu::always_inline]] void SeriousInjury() {
@@ -561,7 +559,9 @@ inline void Tick<side>::Run(uint32_t now) {
 } // namespace
 
 void fight_detail::SettleHeading(Fighter& f) {
-    f.heading = static_cast<int16_t>(HeadingTowards(f.turn.dx, f.turn.dz));
+    double dx = static_cast<double>(f.turn.x) - f.turn.opponentX;
+    double dz = static_cast<double>(f.turn.z) - f.turn.opponentZ;
+    f.heading = static_cast<int16_t>(HeadingTowards(dx, dz));
     f.heading = static_cast<int16_t>(f.heading + f.turn.jitter);
     f.turn.pending = 0;
 }

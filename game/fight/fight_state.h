@@ -55,8 +55,9 @@ enum FightView { VIEW_RING, VIEW_COMMENTARY };
 // only looked at when a blow lands and when the fight is shown, far less often than the
 // fighters tick, so the rules work it out then (the offset and the jitter are the tick's own).
 struct PendingTurn {
-    double dx, dz;  // the fighter's offset from his opponent when he turned
-    int16_t jitter; // -1, 0 or 1 degree
+    float x, z;                 // where the fighter stood when he turned
+    float opponentX, opponentZ; // and his opponent
+    int16_t jitter;             // -1, 0 or 1 degree
     uint8_t pending;
 };
 
