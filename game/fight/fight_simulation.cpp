@@ -37,16 +37,16 @@ void ToGuard(Fighter& f, int side) {
     f.bobDirection = 1;
 }
 
+// Up to the high guard frame and back down, a frame a tick. Worked out as values rather than
+// branches: the turns come at a rhythm the other choices of a tick break up.
 void Bob(Fighter& me, int side) {
     int lo = GuardLow(side), hi = GuardHigh(side);
-    if (me.frame < lo || me.frame > hi) me.frame = static_cast<int16_t>(lo);
-    if (me.bobDirection == 0) {
-        if (me.frame < hi) ++me.frame;
-        if (me.frame >= hi) me.bobDirection = 1;
-    } else {
-        if (me.frame > lo) --me.frame;
-        if (me.frame <= lo) me.bobDirection = 0;
-    }
+    int frame = me.frame < lo || me.frame > hi ? lo : me.frame;
+    bool rising = me.bobDirection == 0;
+    int step = rising ? (frame < hi) : -(frame > lo);
+    frame += step;
+    me.frame = static_cast<int16_t>(frame);
+    me.bobDirection = static_cast<uint8_t>(rising ? frame >= hi : (frame > lo) * me.bobDirection);
 }
 
 // The fight ends without a count: the side that is not `loser` wins.
