@@ -395,6 +395,31 @@ struct Tick {
         if (!miss) Hit(s.fighters[side].power);
     }
 
+    // The player's boxer in guard, one tick in three, may step in on a distant opponent and
+    // may back off from a near one. Every choice here falls at random, so the choices are
+    // worked out as values, each draw taken only where one falls due.
+    [[gnu::always_inline]] void PlayerMayMove() {
+        Fighter& me = s.fighters[side];
+        bool considers = R(15) < 5;
+        int distance = Distance(s);
+        bool advance = considers & (distance > 40);
+        advance &= draws.DrawIf(advance, 25) < 3;
+        bool defensive = Tactic(s) == 2;
+        bool retreat = considers & (distance < 100) &
+                       (defensive | (draws.DrawIf(considers & !defensive, 8) < 3));
+        bool remarked = retreat & (draws.DrawIf(retreat, 199) == 0);
+
+        float power = me.power;
+        float tired = static_cast<float>(power - 0.01);
+        power = advance ? tired : power;
+        tired = static_cast<float>(power - 0.01);
+        me.power = retreat ? tired : power;
+        int action = advance ? static_cast<int>(ACTION_ADVANCE) : me.action;
+        me.action = static_cast<int16_t>(retreat ? ACTION_MOVE_AWAY : action);
+        me.frame = static_cast<int16_t>(advance | retreat ? 0 : me.frame);
+        s.commentaryEvent = static_cast<int16_t>(remarked ? 15 : s.commentaryEvent);
+    }
+
     [[gnu::always_inline]] void GoToNeutralCorner() {
         Fighter& me = s.fighters[side];
         const Fighter& opponent = s.fighters[1 - side];
@@ -472,19 +497,7 @@ inline void Tick<side>::Run(uint32_t now) {
     }
     if (me.action == ACTION_ADVANCE) Advance();
     if (me.action == ACTION_MOVE_AWAY) MoveAway();
-    if (side == PLAYER_SIDE && me.action == ACTION_GUARD && R(15) < 5) {
-        if (Distance(s) > 40 && R(25) < 3) {
-            me.action = ACTION_ADVANCE;
-            me.frame = 0;
-            me.power = static_cast<float>(me.power - 0.01);
-        }
-        if ((Tactic(s) == 2 || R(8) < 3) && Distance(s) < 100) {
-            me.action = ACTION_MOVE_AWAY;
-            me.frame = 0;
-            me.power = static_cast<float>(me.power - 0.01);
-            if (R(199) == 0) s.commentaryEvent = 15;
-        }
-    }
+    if (side == PLAYER_SIDE && me.action == ACTION_GUARD) PlayerMayMove();
 
     if (me.action == ACTION_GUARD && OpponentStanding(opponent) && me.punchesLeft > 0 &&
         R(100) < (side == OPPONENT_SIDE ? 12 : 10) && Distance(s) < 100) {
