@@ -55,8 +55,8 @@ void HeadlessFightOfTwelveRounds(benchmark::State& state) {
     state.counters["rounds/fight"] =
         benchmark::Counter(static_cast<double>(roundsFought) / state.iterations());
     // The time a fight of the full twelve rounds takes, at this set's cost per round.
-    state.counters["ms/12 rounds"] =
-        benchmark::Counter(static_cast<double>(roundsFought) / 12e3,
+    state.counters["12 rounds"] =
+        benchmark::Counter(static_cast<double>(roundsFought) / 12,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(HeadlessFightOfTwelveRounds)->Unit(benchmark::kMillisecond);
