@@ -36,7 +36,7 @@ inline bool SoundPlaying(const FightState& state, FightSoundId sound) {
 // One tick of both fighters, side 0 first: AdvanceFighter for each, drawing inline all through.
 void AdvanceBothFighters(FightState& state, uint32_t now);
 
-// Works out the heading of a turn left pending, if any.
+// Works out the heading of the turn the fighter has left pending; SettleHeadings those of both.
 void SettleHeading(Fighter& fighter);
 inline void SettleHeadings(FightState& state) {
     for (Fighter& f : state.fighters)

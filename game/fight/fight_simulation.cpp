@@ -639,12 +639,12 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
     QuietRun run;
     if (!QuietTickDue(s, now)) return run;
     FightRecord& record = *RecordOf(s);
-    // Nothing in a quiet tick changes S: only the start and the end of a count do.
-    const uint32_t tickInterval = TICK_MS * PacingSpeed(s);
-    const uint32_t clockInterval = CLOCK_STEP_MS * PacingSpeed(s);
+    // S changes only where a count begins or ends, and a count begun ends the run.
+    run.speed = PacingSpeed(s);
+    const uint32_t tickInterval = TICK_MS * run.speed;
+    const uint32_t clockInterval = CLOCK_STEP_MS * run.speed;
     // One cursor for the whole run, so the generator's state stays in a register from tick
     // to tick.
-    run.speed = PacingSpeed(s);
     FightDraws draws;
     while (run.frames < maxFrames) {
         s.lastTick = now;
