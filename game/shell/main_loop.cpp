@@ -22,7 +22,6 @@ constexpr int POINTER_SIDE = 32;
 constexpr int SHADOW_OFFSET = 2;
 constexpr float SHADOW_ALPHA = 0.5f;
 constexpr int SPACE_INJURY = 10;
-constexpr int GAME_WIDTH = 800, GAME_HEIGHT = 600;
 
 KGraphicBase* LoadPointerPicture(const char* file) {
     KGraphicBase* picture = CreateGraphic();

@@ -142,7 +142,7 @@ void DrawHintLines(KBitmapFont* font, const int* texts, int count) {
     while (lines < count && texts[lines] != 0) ++lines;
     if (lines == 0) return;
     for (int i = 0; i < lines; ++i)
-        font->DrawTextCentered(Text(texts[i]), 0, 800, ys[lines - 1][i]);
+        font->DrawTextCentered(Text(texts[i]), 0, GAME_WIDTH, ys[lines - 1][i]);
 }
 
 float NameWidth(KBitmapFont* font) {
@@ -157,12 +157,12 @@ const char* NationName(int nation) {
 void DrawHints(KBitmapFont* font) {
     float x = PointerX(), y = PointerY();
     switch (shell.hovered) {
-        case NEW_MANAGER_RESET: font->DrawTextCentered(Text(412), 0, 800, 550); break;
+        case NEW_MANAGER_RESET: font->DrawTextCentered(Text(412), 0, GAME_WIDTH, 550); break;
         case NEW_MANAGER_CONFIRM:
-            font->DrawTextCentered(Text(413), 0, 800, 540);
-            font->DrawTextCentered(Text(414), 0, 800, 560);
+            font->DrawTextCentered(Text(413), 0, GAME_WIDTH, 540);
+            font->DrawTextCentered(Text(414), 0, GAME_WIDTH, 560);
             break;
-        case NEW_MANAGER_NATIONS: font->DrawTextCentered(Text(415), 0, 800, 550); break;
+        case NEW_MANAGER_NATIONS: font->DrawTextCentered(Text(415), 0, GAME_WIDTH, 550); break;
         default: break;
     }
     for (const AreaHint& h : areaHints)
@@ -207,7 +207,7 @@ void DrawNationList(KBitmapFont* font, KGraphicBase* painter) {
         }
     }
     if (InRect(x, y, 720, 207, 740, TRACK_BOTTOM) && font != nullptr)
-        font->DrawTextCentered(Text(423), 0, 800, 535);
+        font->DrawTextCentered(Text(423), 0, GAME_WIDTH, 535);
     int travel = TRACK_BOTTOM - LIST_TOP - THUMB_SIZE;
     int thumbY = LIST_TOP +
                  (screen.nationScroll - LOWEST_SCROLL) * travel / (HIGHEST_SCROLL - LOWEST_SCROLL);

@@ -32,7 +32,6 @@ constexpr int CALENDAR_X = 272, CALENDAR_Y = 172;
 constexpr int DATE_Y = 305;
 constexpr int HEADING_TEXT = 0, HEADING_Y = 330;
 constexpr int FIRST_LINE_Y = 350, LINE_STEP = 15;
-constexpr int SCREEN_LEFT = 0, SCREEN_RIGHT = 800;
 
 } // namespace
 
@@ -47,10 +46,9 @@ void DrawNoticePage() {
     DrawPicture(CALENDAR_SLOT, CALENDAR_X, CALENDAR_Y, PICTURE_OPAQUE);
     KBitmapFont* font = shellObjects.smallFont;
     if (font == nullptr) return;
-    font->DrawTextCentered(DateLabel(world.month, world.year).c_str(), SCREEN_LEFT, SCREEN_RIGHT,
-                           DATE_Y);
-    font->DrawTextCentered(Text(HEADING_TEXT), SCREEN_LEFT, SCREEN_RIGHT, HEADING_Y);
+    font->DrawTextCentered(DateLabel(world.month, world.year).c_str(), 0, GAME_WIDTH, DATE_Y);
+    font->DrawTextCentered(Text(HEADING_TEXT), 0, GAME_WIDTH, HEADING_Y);
     for (int line = 0; line < page.lineCount; ++line)
-        font->DrawTextCentered(Text(page.firstText + line), SCREEN_LEFT, SCREEN_RIGHT,
+        font->DrawTextCentered(Text(page.firstText + line), 0, GAME_WIDTH,
                                FIRST_LINE_Y + LINE_STEP * line);
 }

@@ -125,7 +125,7 @@ void DrawOptionsScreen() {
     if (font != nullptr) {
         font->SetColor(0.95f, 0.95f, 0.95f, 1.0f);
         for (int k = 0; k < SAVE_SLOT_COUNT; ++k)
-            font->DrawTextCentered(options.titles[k], 0, 800, TITLE_Y + ROW_HEIGHT * k);
+            font->DrawTextCentered(options.titles[k], 0, GAME_WIDTH, TITLE_Y + ROW_HEIGHT * k);
         font->SetColor(1, 1, 1, 1);
     }
     const int mouseX = MouseX(), mouseY = MouseY();

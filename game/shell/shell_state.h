@@ -20,6 +20,9 @@ enum ScreenNumber : int16_t {
 };
 constexpr int SCREEN_COUNT = 12;
 
+// Every screen is drawn for a frame of this size; the window scales it to fit.
+constexpr int GAME_WIDTH = 800, GAME_HEIGHT = 600;
+
 struct ShellState {
     uint8_t managerPanelOpen; // a save stores it
 

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int LAUNCHER_WIDTH = 400, LAUNCHER_HEIGHT = 300;
-constexpr int GAME_WIDTH = 800, GAME_HEIGHT = 600, GAME_DEPTH = 32;
+constexpr int GAME_DEPTH = 32;
 constexpr int SMALL_FONT_GAP = 10, BIG_FONT_GAP = 5;
 constexpr uint32_t BETWEEN_WINDOWS_MS = 100;
 // Dragging inside this rectangle of the overview turns its 3D boxer.

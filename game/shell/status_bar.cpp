@@ -167,6 +167,6 @@ void DrawStatusBar() {
     if (font == nullptr) return;
     font->SetColor(0.66f, 0.69f, 0.74f, 1.0f);
     for (const HelpLine& line : HoverHelpLines(screen, shell.hovered, MouseX(), MouseY()))
-        font->DrawTextCentered(line.text.c_str(), 0, 800, line.y);
+        font->DrawTextCentered(line.text.c_str(), 0, GAME_WIDTH, line.y);
     font->SetColor(1, 1, 1, 1);
 }

@@ -55,7 +55,7 @@ void DrawTitleScreen() {
     KBitmapFont* font = shellObjects.smallFont;
     if (font != nullptr) {
         if (shell.hovered >= 1 && shell.hovered <= TITLE_BUTTONS)
-            font->DrawTextCentered(Text(titleHints[shell.hovered]), 0, 800, 570);
+            font->DrawTextCentered(Text(titleHints[shell.hovered]), 0, GAME_WIDTH, 570);
         font->DrawTextLeft(Text(411), 5, 545);
         char version[64];
         std::snprintf(version, sizeof version, "Version %s", KORVANTA_VERSION);
