@@ -121,20 +121,7 @@ void KMesh3DGL::DrawMeshFlat(float x, float y, float z, float angleX, float angl
     glShadeModel(GL_FLAT);
     glDisable(GL_COLOR_MATERIAL);
     glColor4f(1, 1, 1, 1);
-    glBegin(GL_TRIANGLES);
-    for (const KMeshFace& face : faces) {
-        const KMeshVertex& a = vertices[size_t(face.a)];
-        const KMeshVertex& b = vertices[size_t(face.b)];
-        const KMeshVertex& c = vertices[size_t(face.c)];
-        glNormal3f(face.nx, face.ny, face.nz);
-        glTexCoord2f(face.ua, face.va);
-        glVertex3f(a.x, a.y, a.z);
-        glTexCoord2f(face.ub, face.vb);
-        glVertex3f(b.x, b.y, b.z);
-        glTexCoord2f(face.uc, face.vc);
-        glVertex3f(c.x, c.y, c.z);
-    }
-    glEnd();
+    EmitFaces(false);
 }
 
 void KMesh3DGL::DrawMeshSmooth(float x, float y, float z, float angleX, float angleY,
@@ -144,21 +131,23 @@ void KMesh3DGL::DrawMeshSmooth(float x, float y, float z, float angleX, float an
     glShadeModel(GL_SMOOTH);
     glEnable(GL_COLOR_MATERIAL);
     glColor4f(0.7f, 0.7f, 0.7f, 1);
+    EmitFaces(true);
+    glColor4f(1, 1, 1, 1);
+}
+
+void KMesh3DGL::EmitFaces(bool vertexNormals) const {
     glBegin(GL_TRIANGLES);
     for (const KMeshFace& face : faces) {
-        const KMeshVertex& a = vertices[size_t(face.a)];
-        const KMeshVertex& b = vertices[size_t(face.b)];
-        const KMeshVertex& c = vertices[size_t(face.c)];
-        glNormal3f(a.nx, a.ny, a.nz);
-        glTexCoord2f(face.ua, face.va);
-        glVertex3f(a.x, a.y, a.z);
-        glNormal3f(b.nx, b.ny, b.nz);
-        glTexCoord2f(face.ub, face.vb);
-        glVertex3f(b.x, b.y, b.z);
-        glNormal3f(c.nx, c.ny, c.nz);
-        glTexCoord2f(face.uc, face.vc);
-        glVertex3f(c.x, c.y, c.z);
+        const KMeshVertex* corners[3] = {&vertices[size_t(face.a)], &vertices[size_t(face.b)],
+                                         &vertices[size_t(face.c)]};
+        const float u[3] = {face.ua, face.ub, face.uc};
+        const float v[3] = {face.va, face.vb, face.vc};
+        if (!vertexNormals) glNormal3f(face.nx, face.ny, face.nz);
+        for (int k = 0; k < 3; ++k) {
+            if (vertexNormals) glNormal3f(corners[k]->nx, corners[k]->ny, corners[k]->nz);
+            glTexCoord2f(u[k], v[k]);
+            glVertex3f(corners[k]->x, corners[k]->y, corners[k]->z);
+        }
     }
     glEnd();
-    glColor4f(1, 1, 1, 1);
 }

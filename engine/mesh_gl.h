@@ -15,6 +15,8 @@ public:
 private:
     // What both drawings share: the model placed, blending and the texture set.
     void PlaceModel(float x, float y, float z, float angleX, float angleY, float angleZ);
+    // The triangles with their texture coordinates: one normal a face (flat) or one a corner.
+    void EmitFaces(bool vertexNormals) const;
 };
 
 // Whether the last Begin3D asked for the orthographic view (shared by every mesh).
