@@ -1,6 +1,7 @@
 /** @file gfx_fixture.h A headless window of either renderer for the picture, font and
  *  window tests, and small helpers to read the frame back. */
 #pragma once
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +22,27 @@ inline Rgb ToRgb(uint32_t p) {
             static_cast<int>(p & 0xff)};
 }
 
+// The whole frame cleared to one colour, with the view over all of it.
+inline void ClearFrame(KDisplayWindow& window, float r, float g, float b) {
+    window.SetBackgroundColor(r, g, b, 1);
+    window.SetView(0, 0, 0, 1, true);
+}
+
+inline std::vector<uint32_t> ReadWholeFrame(KDisplayWindow& window) {
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(window.ReadFrame(&pixels));
+    return pixels;
+}
+
+// The window made w x h and told so, as the desktop would tell it.
+inline void ResizeWindow(KDisplayWindow& window, int w, int h) {
+    SDL_SetWindowSize(window.WindowHandle(), w, h);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    window.HandleEvent(resized);
+}
+
 // Runs every test of a suite once with OpenGL and once with the software renderer.
 class RendererTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -38,15 +60,8 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
-    void Clear(float r, float g, float b) {
-        window->SetBackgroundColor(r, g, b, 1);
-        window->SetView(0, 0, 0, 1, true);
-    }
-    std::vector<uint32_t> Frame() {
-        std::vector<uint32_t> pixels;
-        EXPECT_TRUE(window->ReadFrame(&pixels));
-        return pixels;
-    }
+    void Clear(float r, float g, float b) { ClearFrame(*window, r, g, b); }
+    std::vector<uint32_t> Frame() { return ReadWholeFrame(*window); }
     Rgb At(int x, int y) { return ToRgb(Frame()[static_cast<size_t>(y) * 800 + x]); }
 
     // A picture of one colour, made from pixels the test keeps alive.

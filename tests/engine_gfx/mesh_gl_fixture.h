@@ -100,15 +100,8 @@ protected:
         window.reset();
     }
 
-    void Clear(float r, float g, float b) {
-        window->SetBackgroundColor(r, g, b, 1);
-        window->SetView(0, 0, 0, 1, true);
-    }
-    std::vector<uint32_t> Frame() {
-        std::vector<uint32_t> pixels;
-        EXPECT_TRUE(window->ReadFrame(&pixels));
-        return pixels;
-    }
+    void Clear(float r, float g, float b) { ClearFrame(*window, r, g, b); }
+    std::vector<uint32_t> Frame() { return ReadWholeFrame(*window); }
 
     // The cube and its texture written into the temporary folder; the mesh loaded with
     // the texture beside it.

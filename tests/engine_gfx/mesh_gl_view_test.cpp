@@ -70,11 +70,7 @@ TEST_F(MeshGLTest, TheViewIsTheLowerLeft640By480AndStaysSoAfterEnd3D) {
 }
 
 TEST_F(MeshGLTest, ALetterboxedFrameScalesThe3DViewWithIt) {
-    SDL_SetWindowSize(window->WindowHandle(), 1600, 900);
-    SDL_Event resized{};
-    resized.type = SDL_WINDOWEVENT;
-    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    window->HandleEvent(resized);
+    ResizeWindow(*window, 1600, 900);
     int w, h;
     SDL_GL_GetDrawableSize(window->WindowHandle(), &w, &h);
     if (w != 1600 || h != 900) GTEST_SKIP() << "this video driver keeps the drawable's size";

@@ -248,11 +248,7 @@ TEST_P(WindowTest, TheBuiltInPointerIsDrawnAtTheMouse) {
 }
 
 TEST_P(WindowTest, AResizedWindowLetterboxesAndMapsTheMouseBack) {
-    SDL_SetWindowSize(window->WindowHandle(), 1600, 900);
-    SDL_Event resized{};
-    resized.type = SDL_WINDOWEVENT;
-    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    window->HandleEvent(resized);
+    ResizeWindow(*window, 1600, 900);
     int w, h;
     SDL_GetWindowSize(window->WindowHandle(), &w, &h);
     if (w != 1600 || h != 900) GTEST_SKIP() << "this video driver keeps the window size";
