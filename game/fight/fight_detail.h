@@ -43,11 +43,8 @@ inline void SettleHeadings(FightState& state) {
         if (f.turn.pending) SettleHeading(f);
 }
 
-// Whether the frame at `now` begins with the fighters' tick between counts: the ring view, no
-// count, the fight going on.
-bool QuietTickDue(const FightState& state, uint32_t now);
-
-// From a frame for which QuietTickDue holds: runs that tick and those of the frames that
+// From a frame that begins with the fighters' tick between counts (the ring view, no count,
+// the fight going on; otherwise it runs nothing): runs that tick and those of the frames that
 // follow, as StepFight and NextFightEvent would frame by frame, at most `maxFrames` of them,
 // for as long as a frame holds nothing but the tick. Leaves `now` at the first frame it has
 // not finished: either the rest of a frame whose tick began a count, stopped the fight or

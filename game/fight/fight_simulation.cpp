@@ -628,12 +628,16 @@ void fight_detail::AdvanceBothFighters(FightState& s, uint32_t now) {
     SettleHeadings(s);
 }
 
-bool fight_detail::QuietTickDue(const FightState& s, uint32_t now) {
+namespace {
+
+bool QuietTickDue(const FightState& s, uint32_t now) {
     const FightRecord* record = RecordOf(s);
     uint32_t speed = PacingSpeed(s);
     return record && !Decided(*record) && s.view == VIEW_RING && s.count == COUNT_NONE &&
            s.clock > 0 && now - s.lastTick >= TICK_MS * speed;
 }
+
+} // namespace
 
 QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrames) {
     QuietRun run;

@@ -140,8 +140,8 @@ FightStepResult PlayRoundFrames(FightState& s, uint32_t& now, long maxFrames) {
     long frames = 0;
     while (step == FIGHT_GOES_ON) {
         // Most frames of a round hold nothing but the fighters' tick: those run in one go.
-        if (QuietTickDue(s, now)) {
-            QuietRun run = RunQuietTicks(s, now, maxFrames - frames);
+        QuietRun run = RunQuietTicks(s, now, maxFrames - frames);
+        if (run.frames > 0) {
             frames += run.frames;
             if (frames >= maxFrames) {
                 step = FIGHT_OVER;
