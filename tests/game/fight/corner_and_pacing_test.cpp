@@ -6,6 +6,7 @@
 
 #include "game/fight/fight_state.h"
 #include "game/world/random.h"
+#include "tests/game/fight/fight_state_digest.h"
 #include "tests/game/fight/fight_test_world.h"
 
 using namespace fight_test;
@@ -155,44 +156,6 @@ TEST(Pacing, SoundsGoThroughTheFightsSink) {
 
 namespace {
 
-// Everything a frame can change that the next frame or the screen can see.
-void ExpectSameState(const FightState& a, const FightState& b, const char* where) {
-    SCOPED_TRACE(where);
-    for (int side = 0; side < FIGHTER_COUNT; ++side) {
-        const Fighter& f = a.fighters[side];
-        const Fighter& g = b.fighters[side];
-        EXPECT_EQ(f.heading, g.heading);
-        EXPECT_EQ(f.turn.pending, 0);
-        EXPECT_EQ(g.turn.pending, 0);
-        EXPECT_EQ(f.x, g.x);
-        EXPECT_EQ(f.z, g.z);
-        EXPECT_EQ(f.frame, g.frame);
-        EXPECT_EQ(f.action, g.action);
-        EXPECT_EQ(f.power, g.power);
-        EXPECT_EQ(f.vitality, g.vitality);
-        EXPECT_EQ(f.speed, g.speed);
-        EXPECT_EQ(f.vitalityMax, g.vitalityMax);
-        EXPECT_EQ(f.punchesLeft, g.punchesLeft);
-        for (int i = 0; i < INJURY_COUNT; ++i) EXPECT_EQ(f.injuries[i], g.injuries[i]);
-        for (int r = 0; r < MAX_ROUNDS; ++r) {
-            EXPECT_EQ(a.rounds[side][r].hits, b.rounds[side][r].hits);
-            EXPECT_EQ(a.rounds[side][r].misses, b.rounds[side][r].misses);
-            EXPECT_EQ(a.rounds[side][r].knockdowns, b.rounds[side][r].knockdowns);
-        }
-    }
-    EXPECT_EQ(a.round, b.round);
-    EXPECT_EQ(a.clock, b.clock);
-    EXPECT_EQ(a.count, b.count);
-    EXPECT_EQ(a.speed, b.speed);
-    EXPECT_EQ(a.lastTick, b.lastTick);
-    EXPECT_EQ(a.lastClockStep, b.lastClockStep);
-    EXPECT_EQ(a.lastDecision, b.lastDecision);
-    for (int i = 0; i < DAMAGE_NUMBER_COUNT; ++i) {
-        EXPECT_EQ(a.damageNumbers[i].x, b.damageNumbers[i].x);
-        EXPECT_EQ(a.damageNumbers[i].z, b.damageNumbers[i].z);
-    }
-}
-
 struct PlayedRound {
     FightState state;
     FightRecord record;
@@ -242,7 +205,13 @@ TEST(Pacing, TheDriversRunOfFramesPlaysAsFrameByFrame) {
             std::vector<PlayedRound> stepped = PlayFight(seed, true);
             ASSERT_EQ(run.size(), stepped.size());
             for (size_t r = 0; r < run.size(); ++r) {
-                ExpectSameState(run[r].state, stepped[r].state, "after a round");
+                SCOPED_TRACE(r);
+                // Everything the round leaves behind, and no heading left to work out.
+                EXPECT_EQ(RoundEndDigest(run[r].state), RoundEndDigest(stepped[r].state));
+                for (int side = 0; side < FIGHTER_COUNT; ++side) {
+                    EXPECT_EQ(run[r].state.fighters[side].turn.pending, 0);
+                    EXPECT_EQ(stepped[r].state.fighters[side].turn.pending, 0);
+                }
                 EXPECT_EQ(run[r].now, stepped[r].now);
                 EXPECT_EQ(run[r].generator, stepped[r].generator);
                 EXPECT_EQ(run[r].step, stepped[r].step);
