@@ -1,7 +1,7 @@
 /** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
  *  title frame (the shared art, a new world, the texts, the title entered and drawn), and
  *  one title-screen frame, with each renderer on a headless window:
- *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release/bin/korvanta_shell_bench \
+ *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
  */

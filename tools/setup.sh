@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Shared set-up of ./play and ./test: installs the Debian packages the build needs when
+# Shared set-up of ./play, ./test and CI: installs the Debian packages the build needs when
 # any is missing, then configures and builds one build folder.
-#   tools/setup.sh <build-dir> <build-type> <sanitize ON|OFF>
+#   tools/setup.sh <build-dir> <build-type> <sanitize ON|OFF> [cmake options...] [-- targets...]
+# With no targets after "--" everything the configuration holds is built.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$1
 build_type=$2
 sanitize=$3
+shift 3
+cmake_options=()
+targets=()
+while (($#)); do
+    if [[ $1 == -- ]]; then
+        shift
+        targets=("$@")
+        break
+    fi
+    cmake_options+=("$1")
+    shift
+done
 
 # Every Debian package the build and the suite use. Kept in one list so ./play and ./test
 # never disagree.
@@ -39,11 +52,23 @@ if ((${#missing[@]})); then
         exit 1
     fi
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt's progress goes to a log; only its own error lines reach the terminal.
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    if ! { "${sudo_cmd[@]}" apt-get update -qq &&
+        "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+        >"$log" 2>&1; then
+        grep -E '^(E|Err|W):' "$log" >&2 || tail -n 5 "$log" >&2
+        echo "The packages could not be installed: ${missing[*]}" >&2
+        exit 1
+    fi
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$top" -B "$top/$build_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE="$build_type" -DKORVANTA_SANITIZE="$sanitize" >/dev/null
-cmake --build "$top/$build_dir" -j "$jobs"
+    -DCMAKE_BUILD_TYPE="$build_type" -DKORVANTA_SANITIZE="$sanitize" "${cmake_options[@]}" >/dev/null
+if ((${#targets[@]})); then
+    cmake --build "$top/$build_dir" -j "$jobs" --target "${targets[@]}"
+else
+    cmake --build "$top/$build_dir" -j "$jobs"
+fi

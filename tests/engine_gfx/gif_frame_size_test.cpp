@@ -13,28 +13,16 @@ namespace {
 // A GIF with a one-pixel screen, a two-colour table, a graphic control extension and
 // one frame of the given size holding one pixel's worth of picture data.
 std::vector<uint8_t> Gif(int frameWidth, int frameHeight) {
-    std::vector<uint8_t> bytes = {'G',  'I', 'F', '8', '9', 'a', 1,   0,   1,  0,
-                                  0x80, 0,   0,   0,   0,   0,   255, 255, 255};
-    const uint8_t control[] = {0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00};
-    bytes.insert(bytes.end(), std::begin(control), std::end(control));
-    const uint8_t frame[] = {0x2c,
-                             0,
-                             0,
-                             0,
-                             0,
-                             static_cast<uint8_t>(frameWidth & 0xff),
-                             static_cast<uint8_t>(frameWidth >> 8),
-                             static_cast<uint8_t>(frameHeight & 0xff),
-                             static_cast<uint8_t>(frameHeight >> 8),
-                             0,
-                             0x02,
-                             0x02,
-                             0x44,
-                             0x01,
-                             0x00,
-                             0x3b};
-    bytes.insert(bytes.end(), std::begin(frame), std::end(frame));
-    return bytes;
+    const uint8_t w0 = static_cast<uint8_t>(frameWidth & 0xff);
+    const uint8_t w1 = static_cast<uint8_t>(frameWidth >> 8);
+    const uint8_t h0 = static_cast<uint8_t>(frameHeight & 0xff);
+    const uint8_t h1 = static_cast<uint8_t>(frameHeight >> 8);
+    // Written out whole: GCC 12 at -O3 warns falsely of bounds inside vector::insert.
+    return {'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1,  0, 0x80, 0,    0,
+            0,    0,    0,    255,  255,  255,                                       // screen
+            0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00,                          // control
+            0x2c, 0,    0,    0,    0,    w0,   w1,   h0,   h1, 0, 0x02, 0x02, 0x44, // frame
+            0x01, 0x00, 0x3b};
 }
 
 } // namespace
