@@ -164,7 +164,13 @@ void Do(const ScriptStep& step) {
             else
                 RaiseMessage(step.a);
             break;
-        case ScriptStep::QUIT: Finish(); break;
+        case ScriptStep::QUIT:
+            // A shot asked for is still written: the run ends once the next frame is shown.
+            if (!scriptRun.pendingShots.empty())
+                scriptRun.next = scriptRun.steps.size();
+            else
+                Finish();
+            break;
     }
 }
 

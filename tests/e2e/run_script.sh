@@ -10,6 +10,15 @@ XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$program" --script "$script" --shots "$shots" --renderer "$renderer" --windowed --seed 7
 status=$?
 rm -rf "$home"
+# Every shot the script asks for is written, even one asked for just before the end.
+if [ "$status" -eq 0 ]; then
+    for name in $(sed -n 's/^[[:space:]]*shot[[:space:]]\{1,\}\([A-Za-z0-9_.-]*\).*/\1/p' "$script"); do
+        if [ ! -f "$shots/$name.png" ]; then
+            echo "$script: shot $name was asked for and not written"
+            status=1
+        fi
+    done
+fi
 # 3: the game window could not be opened with that renderer (no OpenGL context here).
 if [ "$status" -eq 3 ]; then
     echo "no $renderer game window can be opened here: skipped"
