@@ -117,6 +117,10 @@ namespace {
 struct InputState {
     bool keys[KEY_TABLE_SIZE];
     bool buttons[4];
+    // A press seen since the last pump: a tap whose release came before the next frame
+    // still reads as down for that one frame.
+    bool keysPressed[KEY_TABLE_SIZE];
+    bool buttonsPressed[4];
     int mouseX, mouseY;
     int wheelDelta;
     bool cursorShown = true;
@@ -135,11 +139,17 @@ int KeyCodeForPlatformKey(int32_t platformKey) {
 void InitInput() {
     for (bool& key : input.keys) key = false;
     for (bool& button : input.buttons) button = false;
+    ForgetPresses();
     input.wheelDelta = 0;
 }
 
+void ForgetPresses() {
+    for (bool& key : input.keysPressed) key = false;
+    for (bool& button : input.buttonsPressed) button = false;
+}
+
 bool IsKeyDown(int code) {
-    return code >= 0 && code < KEY_NONE && input.keys[code];
+    return code >= 0 && code < KEY_NONE && (input.keys[code] || input.keysPressed[code]);
 }
 
 void WaitKeyRelease(int code) {
@@ -153,13 +163,13 @@ int16_t MouseY() {
     return static_cast<int16_t>(input.mouseY);
 }
 bool LeftButtonDown() {
-    return input.buttons[1];
+    return input.buttons[1] || input.buttonsPressed[1];
 }
 bool RightButtonDown() {
-    return input.buttons[2];
+    return input.buttons[2] || input.buttonsPressed[2];
 }
 bool MiddleButtonDown() {
-    return input.buttons[3];
+    return input.buttons[3] || input.buttonsPressed[3];
 }
 int MouseWheelDelta() {
     return input.wheelDelta;
@@ -167,6 +177,11 @@ int MouseWheelDelta() {
 
 void SetKeyState(int code, bool down) {
     if (code >= 0 && code < KEY_NONE) input.keys[code] = down;
+}
+
+void KeyEvent(int code, bool down) {
+    SetKeyState(code, down);
+    if (down && code >= 0 && code < KEY_NONE) input.keysPressed[code] = true;
 }
 
 void SetMousePosition(int x, int y) {
@@ -179,6 +194,11 @@ void SetMousePosition(int x, int y) {
 
 void SetMouseButton(int button, bool down) {
     if (button >= 1 && button <= 3) input.buttons[button] = down;
+}
+
+void ButtonEvent(int button, bool down) {
+    SetMouseButton(button, down);
+    if (down && button >= 1 && button <= 3) input.buttonsPressed[button] = true;
 }
 
 void SetMouseWheelDelta(int delta) {

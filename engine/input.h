@@ -76,6 +76,10 @@ int KeyCodeForPlatformKey(int32_t platformKey);
 
 // Clears the key, button and wheel state (the window calls it when it opens).
 void InitInput();
+// A key or button reads as down while it is held and also, after a press and release that
+// both arrived as events between two frames (a touchpad tap), until the next pump of the
+// window's events, which starts by forgetting those presses. So every tap acts once.
+void ForgetPresses();
 bool IsKeyDown(int code);
 // Returns once the key is up, running the installed message pump meanwhile so the
 // release can arrive; sleeps between turns.
@@ -87,10 +91,13 @@ bool RightButtonDown();
 bool MiddleButtonDown();
 int MouseWheelDelta();
 
-// Fed by the window from its events, and by tests. Codes outside the table are ignored.
+// The state itself, as tests set it. Codes outside the table are ignored.
 void SetKeyState(int code, bool down);
 void SetMousePosition(int x, int y);        // frame coordinates
 void SetMouseButton(int button, bool down); // 1 left, 2 right, 3 middle
+// The same as the window's events bring it: a press is also kept until the next pump.
+void KeyEvent(int code, bool down);
+void ButtonEvent(int button, bool down);
 void SetMouseWheelDelta(int delta);
 
 // The system cursor over the game window.

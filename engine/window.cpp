@@ -124,7 +124,7 @@ int TranslateEvent(const SDL_Event& event, const FrameRect& rect, int frameW, in
             e.button = ButtonNumber(event.button.button);
             if (e.button == 0) return 0;
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            SetMouseButton(e.button, down);
+            ButtonEvent(e.button, down);
             e.type = down ? EVENT_BUTTON_DOWN : EVENT_BUTTON_UP;
             // The second press of a double click arrives as the double click itself.
             if (down && event.button.clicks == 2 && e.button != 3) e.type = EVENT_DOUBLE_CLICK;
@@ -147,7 +147,7 @@ int TranslateEvent(const SDL_Event& event, const FrameRect& rect, int frameW, in
             e.keyCode = KeyCodeForPlatformKey(event.key.keysym.sym);
             // Right Alt counts as Alt, as the desktop reports either as the one Alt key.
             if (e.keyCode == KEY_NONE && event.key.keysym.sym == SDLK_RALT) e.keyCode = KEY_ALT;
-            SetKeyState(e.keyCode, event.type == SDL_KEYDOWN);
+            KeyEvent(e.keyCode, event.type == SDL_KEYDOWN);
             e.type = event.type == SDL_KEYDOWN ? EVENT_KEY_DOWN : EVENT_KEY_UP;
             break;
         }
@@ -404,6 +404,8 @@ void KDisplayWindow::PumpMessages() {
     } else if (!shotKeys) {
         screenshotArmed = true;
     }
+    // The frame that saw a tap is over: from here on only what is held reads as down.
+    ForgetPresses();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     // Everything pending, so input never lags behind a slow frame.
     SDL_Event event;

@@ -80,6 +80,7 @@ TEST(KeyState, KeyEventsSetAndClearTheEngineState) {
     EXPECT_FALSE(IsKeyDown(KEY_SPACE));
     TranslateEvent(KeyEvent(false, SDLK_ESCAPE), unscaled, 800, 600, out, 4);
     EXPECT_EQ(out[0].type, EVENT_KEY_UP);
+    ForgetPresses(); // the next frame: the press has been seen
     EXPECT_FALSE(IsKeyDown(KEY_ESCAPE));
     EXPECT_FALSE(IsKeyDown(KEY_NONE));
     EXPECT_FALSE(IsKeyDown(-1));
@@ -121,6 +122,7 @@ TEST(MouseEvents, ButtonsMovesAndWheelUpdateTheStateAndTheRecords) {
     EXPECT_EQ(MouseX(), 10);
     TranslateEvent(ButtonEvent(false, SDL_BUTTON_LEFT, 10, 20), unscaled, 800, 600, out, 4);
     EXPECT_EQ(out[0].type, EVENT_BUTTON_UP);
+    ForgetPresses(); // the next frame: the press has been seen
     EXPECT_FALSE(LeftButtonDown());
 
     TranslateEvent(ButtonEvent(true, SDL_BUTTON_LEFT, 10, 20, 2), unscaled, 800, 600, out, 4);
@@ -133,6 +135,7 @@ TEST(MouseEvents, ButtonsMovesAndWheelUpdateTheStateAndTheRecords) {
     EXPECT_EQ(out[0].type, EVENT_BUTTON_UP);
     EXPECT_EQ(out[0].button, 2);
     EXPECT_EQ(out[1].type, EVENT_CONTEXT_MENU);
+    ForgetPresses();
     EXPECT_FALSE(RightButtonDown());
 
     SDL_Event wheel{};

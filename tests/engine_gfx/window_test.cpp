@@ -271,6 +271,29 @@ TEST_P(WindowTest, AResizedWindowLetterboxesAndMapsTheMouseBack) {
     }
 }
 
+TEST_P(WindowTest, ATapBetweenTwoFramesReadsAsDownForOneFrame) {
+    SDL_Event press{}, release{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    release.type = SDL_MOUSEBUTTONUP;
+    press.button.button = release.button.button = SDL_BUTTON_LEFT;
+    SDL_Event keyDown{}, keyUp{};
+    keyDown.type = SDL_KEYDOWN;
+    keyUp.type = SDL_KEYUP;
+    keyDown.key.keysym.sym = keyUp.key.keysym.sym = SDLK_F11;
+    for (const SDL_Event* e : {&press, &release, &keyDown, &keyUp}) window->HandleEvent(*e);
+    EXPECT_TRUE(LeftButtonDown());
+    EXPECT_TRUE(IsKeyDown(KEY_F11));
+    window->PumpMessages(); // the next frame's events: the tap is over
+    EXPECT_FALSE(LeftButtonDown());
+    EXPECT_FALSE(IsKeyDown(KEY_F11));
+    // A press still held reads as down across the pump.
+    window->HandleEvent(press);
+    window->PumpMessages();
+    EXPECT_TRUE(LeftButtonDown());
+    window->HandleEvent(release);
+    EXPECT_FALSE(LeftButtonDown());
+}
+
 INSTANTIATE_FOR_BOTH_RENDERERS(WindowTest);
 
 TEST(WindowBeforeOpening, KnowsWhetherTheDriverIsACardBeforeAnyWindowIsOpen) {
