@@ -23,6 +23,9 @@ constexpr int SHADOW_OFFSET = 2;
 constexpr float SHADOW_ALPHA = 0.5f;
 constexpr int SPACE_INJURY = 10;
 
+// F11 flips the window once per press, however long the key is held.
+bool fullScreenKeyHeld = false;
+
 KGraphicBase* LoadPointerPicture(const char* file) {
     KGraphicBase* picture = CreateGraphic();
     if (picture != nullptr && picture->LoadImageFile(file, true, true)) return picture;
@@ -130,12 +133,14 @@ void HandleGlobalKeys() {
         shell.tutorialOn = shell.tutorialOn ? 0 : 1;
         shell.tutorialStep = 0;
     }
-    if (IsKeyDown(KEY_F11) && window != nullptr) {
-        // Not waited for: every frame the key is held flips again. The new state is the
+    const bool fullScreenKey = IsKeyDown(KEY_F11);
+    if (fullScreenKey && !fullScreenKeyHeld && window != nullptr) {
+        // Not waited for, so the frames go on while the key is held. The new state is the
         // opposite of the window's, whatever the command line asked for at the start.
         prefs.windowed = window->FullScreen() ? 1 : 0;
         window->SwitchFullScreen(!prefs.windowed);
     }
+    fullScreenKeyHeld = fullScreenKey;
     if (IsKeyDown(KEY_ESCAPE) && EscapeTogglesOptions(shell.screen)) {
         WaitKeyRelease(KEY_ESCAPE);
         ToggleOptions();
