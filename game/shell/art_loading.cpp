@@ -13,9 +13,9 @@
 #include "engine/image_load.h"
 #include "engine/window.h"
 #include "game/shell/main_loop.h"
-#include "game/shell/picture_slots.h"
-#include "game/shell/shell_objects.h"
-#include "game/shell/sound_effects.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/shell_objects.h"
+#include "game/ui/sound_effects.h"
 #include "game/shell/startup.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "game/career/finances.h"
 #include "game/career/random_events.h"
 #include "game/career/training.h"
-#include "game/fight/month_advance.h"
+#include "game/career/month_advance.h"
 
 void ConnectCareerToMonthAdvance() {
     monthAdvanceHooks.closeMonthBooks = CloseMonthBooks;

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/input.h"
-#include "game/shell/shell_state.h"
+#include "game/ui/shell_state.h"
 #include "game/world/messages.h"
 
 namespace {

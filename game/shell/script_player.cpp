@@ -13,7 +13,7 @@
 #include "engine/image_write.h"
 #include "engine/input.h"
 #include "engine/window.h"
-#include "game/shell/shell_state.h"
+#include "game/ui/shell_state.h"
 #include "game/world/messages.h"
 #include "game/world/world.h"
 

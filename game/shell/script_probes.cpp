@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "game/shell/new_manager.h"
-#include "game/shell/options_screen.h"
-#include "game/shell/prefs.h"
-#include "game/shell/save_slot.h"
+#include "game/career/new_manager.h"
+#include "game/screens/options_screen.h"
+#include "game/saves/prefs.h"
+#include "game/saves/save_slot.h"
 #include "game/shell/script_player.h"
-#include "game/shell/shell_state.h"
-#include "game/shell/sound_effects.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
 #include "game/world/world.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/save_checks.h"
-#include "game/shell/save_slot.h"
+#include "game/saves/save_checks.h"
+#include "game/saves/save_slot.h"
 #include "game/world/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -11,7 +11,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "game/shell/script_player.h"
-#include "game/shell/shell_state.h"
+#include "game/ui/shell_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/save_checks.h"
-#include "game/shell/save_slot.h"
+#include "game/saves/save_checks.h"
+#include "game/saves/save_slot.h"
 #include "game/sim/career_driver.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"

@@ -1,0 +1,358 @@
+/** @file new_manager_screen.cpp Screen 2, the new manager: his name, nation and age, and
+ *  the five attributes bought from the pool. The rules are in new_manager.cpp. */
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/font.h"
+#include "engine/graphic.h"
+#include "engine/input.h"
+#include "game/ui/hotspots.h"
+#include "game/career/new_manager.h"
+#include "game/ui/overlays.h"
+#include "game/ui/picture_slots.h"
+#include "game/shell/screen_table.h"
+#include "game/screens/screens.h"
+#include "game/ui/shell_input.h"
+#include "game/ui/shell_objects.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
+#include "game/ui/text_field.h"
+#include "game/world/interface_texts.h"
+#include "game/world/world.h"
+
+namespace {
+enum NewManagerButton : int {
+    NEW_MANAGER_RESET = 1,
+    NEW_MANAGER_CONFIRM = 2,
+    NEW_MANAGER_NATIONS = 3,
+};
+constexpr int NEW_MANAGER_HOTSPOT_COUNT = 4;
+
+constexpr int CREATION_PICTURE = 5;
+constexpr int POINT_PICTURE = 3;
+constexpr int STAR_PICTURE = 4;
+
+constexpr int NAME_MAX_LENGTH = 31;
+constexpr int NAME_MAX_WIDTH = 210;
+constexpr int NAME_X = 458, NAME_Y = 140;
+constexpr uint32_t NAME_BLINK_MS = 1000;
+
+// The +/- buttons repeat while held: the first step at once, the next after 200 ms, each
+// repeat 25 ms sooner down to 100.
+constexpr int FIRST_REPEAT_DELAY = 200;
+constexpr int REPEAT_DELAY_STEP = 25;
+constexpr int FASTEST_REPEAT_DELAY = 100;
+constexpr uint32_t REFUSAL_SOUND_GAP = 750;
+
+// The nation list: eleven rows of 21 pixels, the scroll the first nation shown.
+constexpr int NATION_ROWS = 11;
+constexpr int NATION_ROW_HEIGHT = 21;
+constexpr int LIST_TOP = 207;
+constexpr int LOWEST_SCROLL = 1;
+constexpr int HIGHEST_SCROLL = NATION_COUNT - NATION_ROWS + 1;
+static_assert(HIGHEST_SCROLL == 50);
+constexpr int TRACK_PRESS_BOTTOM = 432;
+constexpr int TRACK_BOTTOM = 439;
+constexpr int THUMB_SIZE = 10;
+
+// The +/- buttons, inclusive rectangles: age first, then - and + of each attribute row.
+struct StepButton {
+    int x1, y1, x2, y2;
+    int attribute; // -1 the age
+    int step;
+};
+constexpr int STEP_BUTTON_COUNT = 2 + 2 * ATTRIBUTE_COUNT;
+constexpr StepButton stepButtons[STEP_BUTTON_COUNT] = {
+    {491, 159, 514, 181, -1, -1},                    // age -
+    {516, 159, 538, 181, -1, +1},                    // age +
+    {679, 276, 701, 299, ATTRIBUTE_TRAINING, -1},    // training -
+    {708, 276, 730, 299, ATTRIBUTE_TRAINING, +1},    // training +
+    {679, 308, 701, 331, ATTRIBUTE_SCOUTING, -1},    // scouting -
+    {708, 308, 730, 331, ATTRIBUTE_SCOUTING, +1},    // scouting +
+    {679, 340, 701, 363, ATTRIBUTE_PSYCHOLOGY, -1},  // psychology -
+    {708, 340, 730, 363, ATTRIBUTE_PSYCHOLOGY, +1},  // psychology +
+    {679, 372, 701, 395, ATTRIBUTE_NEGOTIATION, -1}, // negotiation -
+    {708, 372, 730, 395, ATTRIBUTE_NEGOTIATION, +1}, // negotiation +
+    {679, 404, 701, 427, ATTRIBUTE_FIFTH, -1},       // fifth attribute -
+    {708, 404, 730, 427, ATTRIBUTE_FIFTH, +1},       // fifth attribute +
+};
+static_assert(sizeof stepButtons / sizeof stepButtons[0] == STEP_BUTTON_COUNT);
+
+// Hints for pointer areas: the rectangle and up to three texts.
+struct AreaHint {
+    int x1, y1, x2, y2;
+    int texts[3];
+};
+constexpr int AREA_HINT_COUNT = 5;
+constexpr AreaHint areaHints[AREA_HINT_COUNT] = {
+    {380, 135, 735, 152, {416, 0, 0}},     // the name
+    {380, 155, 735, 177, {417, 418, 419}}, // the age
+    {380, 184, 700, 201, {420, 0, 0}},     // the nation
+    {35, 454, 600, 477, {421, 0, 0}},      // the pool
+    {605, 454, 780, 477, {422, 0, 0}},     // the cash
+};
+static_assert(sizeof areaHints / sizeof areaHints[0] == AREA_HINT_COUNT);
+
+// The attribute rows and their stars.
+constexpr int ATTRIBUTE_ROW_Y = 270;
+constexpr int ATTRIBUTE_ROW_SPACING = 32;
+
+// Hints in the grey of the status bar's help lines; everything else in white.
+constexpr float HINT_GREY[3] = {0.66f, 0.69f, 0.74f};
+
+struct NewManagerScreen {
+    uint8_t nationListOpen = 0;
+    int16_t nationScroll = LOWEST_SCROLL;
+    int16_t repeatDelay = FIRST_REPEAT_DELAY;
+    uint32_t lastRepeat = 0;
+    int heldButton = -1;    // the +/- button pressed at the last frame
+    bool repeating = false; // the held button has stepped once already
+    bool refusalHeard = false;
+    uint32_t lastRefusal = 0;
+    uint8_t blinkOn = 0;
+    uint32_t lastBlink = 0;
+};
+NewManagerScreen screen;
+
+float PointerX() {
+    return MouseX();
+}
+float PointerY() {
+    return MouseY();
+}
+
+int ClampScroll(int scroll) {
+    return std::clamp(scroll, LOWEST_SCROLL, HIGHEST_SCROLL);
+}
+
+int StepButtonAt(float x, float y) {
+    for (int b = 0; b < STEP_BUTTON_COUNT; ++b) {
+        const StepButton& s = stepButtons[b];
+        if (InRect(x, y, s.x1, s.y1, s.x2, s.y2)) return b;
+    }
+    return -1;
+}
+
+// One, two or three lines centred across the screen at the bottom.
+void DrawHintLines(KBitmapFont* font, const int* texts, int count) {
+    static constexpr int ys[3][3] = {{550, 0, 0}, {540, 560, 0}, {535, 550, 565}};
+    int lines = 0;
+    while (lines < count && texts[lines] != 0) ++lines;
+    if (lines == 0) return;
+    for (int i = 0; i < lines; ++i)
+        font->DrawTextCentered(Text(texts[i]), 0, GAME_WIDTH, ys[lines - 1][i]);
+}
+
+float NameWidth(KBitmapFont* font) {
+    float w = font != nullptr ? font->TextWidth(world.managerName) : 0;
+    return w > 0 ? w : 0;
+}
+
+const char* NationName(int nation) {
+    return IsNation(nation) ? world.nations[nation].longName : "";
+}
+
+void DrawHints(KBitmapFont* font) {
+    float x = PointerX(), y = PointerY();
+    switch (shell.hovered) {
+        case NEW_MANAGER_RESET: font->DrawTextCentered(Text(412), 0, GAME_WIDTH, 550); break;
+        case NEW_MANAGER_CONFIRM:
+            font->DrawTextCentered(Text(413), 0, GAME_WIDTH, 540);
+            font->DrawTextCentered(Text(414), 0, GAME_WIDTH, 560);
+            break;
+        case NEW_MANAGER_NATIONS: font->DrawTextCentered(Text(415), 0, GAME_WIDTH, 550); break;
+        default: break;
+    }
+    for (const AreaHint& h : areaHints)
+        if (InRect(x, y, h.x1, h.y1, h.x2, h.y2)) DrawHintLines(font, h.texts, 3);
+}
+
+void DrawFigures(KBitmapFont* font) {
+    font->DrawTextCentered(NationName(world.manager.nation), 525, 720, 189);
+    font->DrawNumberCentered(world.manager.age, 445, 485, 165);
+    font->DrawNumberCentered(world.stableCount, 700, 720, 165);
+    font->DrawTextCentered("Starting Cash", 600, 675, 465);
+    int month = std::clamp(world.month, 0, BOOK_MONTHS - 1);
+    int cash = world.money - world.expense[month][1] - world.expense[month][2];
+    font->DrawNumberCentered(cash, 690, 745, 465);
+    font->DrawTextCentered("$", 740, 750, 465);
+}
+
+void DrawPoolAndStars() {
+    for (int i = 0; i < newManager.pool; ++i)
+        DrawPicture(POINT_PICTURE, float(160 + 20 * i), 463, PICTURE_BLENDED);
+    for (int r = 0; r < ATTRIBUTE_COUNT; ++r) {
+        int a = std::max<int>(0, world.manager.attributes[r]);
+        float y = float(ATTRIBUTE_ROW_Y + ATTRIBUTE_ROW_SPACING * r);
+        int k = 0;
+        for (; k < a / 3; ++k) DrawPicture(STAR_PICTURE, float(473 + 28 * k), y, PICTURE_BLENDED);
+        // A point is a third of a star.
+        if (a % 3 != 0)
+            DrawSprite(STAR_PICTURE, 0, 0, float((a % 3) * 10), 30, float(473 + 28 * k), y,
+                       PICTURE_BLENDED);
+    }
+}
+
+void DrawNationList(KBitmapFont* font, KGraphicBase* painter) {
+    float x = PointerX(), y = PointerY();
+    if (painter != nullptr) {
+        painter->FillRectangle(526, 207, 741, 441, 0, 0, 0, 0.7f);
+        painter->FillRectangle(720, 207, 741, 440, 0.55f, 0.35f, 0.15f, 0.25f);
+        if (InRect(x, y, 526, 207, 714, 436)) {
+            int row = (int(y) - LIST_TOP) / NATION_ROW_HEIGHT;
+            float top = float(LIST_TOP + NATION_ROW_HEIGHT * row);
+            painter->FillRectangle(526, top, 715, top + NATION_ROW_HEIGHT, 1, 1, 1, 0.5f);
+        }
+    }
+    if (InRect(x, y, 720, 207, 740, TRACK_BOTTOM) && font != nullptr)
+        font->DrawTextCentered(Text(423), 0, GAME_WIDTH, 535);
+    int travel = TRACK_BOTTOM - LIST_TOP - THUMB_SIZE;
+    int thumbY = LIST_TOP +
+                 (screen.nationScroll - LOWEST_SCROLL) * travel / (HIGHEST_SCROLL - LOWEST_SCROLL);
+    DrawSprite(CREATION_PICTURE, 619, 600, THUMB_SIZE, THUMB_SIZE, 725, float(thumbY),
+               PICTURE_BLENDED);
+    if (font == nullptr) return;
+    for (int row = 0; row < NATION_ROWS; ++row)
+        font->DrawTextCentered(NationName(screen.nationScroll + row), 525, 720,
+                               318 + NATION_ROW_HEIGHT * (row - 5));
+}
+
+void PlayRefusal(uint32_t now) {
+    if (screen.refusalHeard && now - screen.lastRefusal < REFUSAL_SOUND_GAP) return;
+    PlaySoundNamed("canc");
+    screen.refusalHeard = true;
+    screen.lastRefusal = now;
+}
+
+bool Step(const StepButton& b) {
+    if (b.attribute < 0) return StepManagerAge(b.step);
+    return b.step > 0 ? RaiseManagerAttribute(b.attribute) : LowerManagerAttribute(b.attribute);
+}
+
+void StepButtonsInput() {
+    int button = LeftButtonDown() ? StepButtonAt(PointerX(), PointerY()) : -1;
+    if (button != screen.heldButton) {
+        screen.heldButton = button;
+        screen.repeating = false;
+        screen.repeatDelay = FIRST_REPEAT_DELAY;
+    }
+    if (button < 0) return;
+    uint32_t now = Milliseconds();
+    if (now - screen.lastRepeat < uint32_t(screen.repeatDelay)) return;
+    const StepButton& b = stepButtons[button];
+    if (!Step(b)) {
+        PlayRefusal(now);
+        return;
+    }
+    if (b.attribute >= 0) PlaySoundNamed("click");
+    if (screen.repeating)
+        screen.repeatDelay = static_cast<int16_t>(
+            std::max(FASTEST_REPEAT_DELAY, screen.repeatDelay - REPEAT_DELAY_STEP));
+    screen.repeating = true;
+    screen.lastRepeat = now;
+}
+
+void NationListInput() {
+    if (!LeftButtonDown()) return;
+    float x = PointerX(), y = PointerY();
+    if (InRect(x, y, 526, LIST_TOP, 715, TRACK_PRESS_BOTTOM)) {
+        int nation = screen.nationScroll + (int(y) - LIST_TOP) / NATION_ROW_HEIGHT;
+        if (IsNation(nation)) world.manager.nation = static_cast<int16_t>(nation);
+        screen.nationListOpen = 0;
+        PlaySoundNamed("click");
+        WaitButtonRelease();
+    } else if (InRect(x, y, 716, LIST_TOP, 738, TRACK_PRESS_BOTTOM)) {
+        // Dragging along the track scrolls the list under the pointer.
+        int span = TRACK_PRESS_BOTTOM - LIST_TOP;
+        int scroll = LOWEST_SCROLL + (int(y) - LIST_TOP) * (HIGHEST_SCROLL - LOWEST_SCROLL) / span;
+        screen.nationScroll = static_cast<int16_t>(ClampScroll(scroll));
+    }
+}
+
+bool HotspotInput() {
+    if (!LeftButtonDown()) return false;
+    int button = shell.hovered;
+    if (button < NEW_MANAGER_RESET || button > NEW_MANAGER_NATIONS) return false;
+    PlaySoundNamed("click");
+    WaitButtonRelease();
+    switch (button) {
+        case NEW_MANAGER_RESET:
+            ResetNewManager();
+            PlaceTextCursorAtEnd(world.managerName);
+            break;
+        case NEW_MANAGER_CONFIRM:
+            if (ConfirmNewManager()) GoToScreen(SCREEN_OVERVIEW);
+            break;
+        case NEW_MANAGER_NATIONS:
+            screen.nationListOpen = !screen.nationListOpen;
+            if (screen.nationListOpen)
+                screen.nationScroll = static_cast<int16_t>(ClampScroll(world.manager.nation - 5));
+            break;
+        default: break;
+    }
+    return true;
+}
+} // namespace
+
+void EnterNewManagerScreen() {
+    LoadLayout(SCREEN_NEW_MANAGER, NEW_MANAGER_HOTSPOT_COUNT);
+    PlaceTextCursorAtEnd(world.managerName);
+    // The pool is what the attributes have not taken of the 25 points, so a second career
+    // in one run (the world made anew sets every attribute to 1) starts with its 20.
+    int spent = 0;
+    for (int16_t a : world.manager.attributes) spent += a;
+    newManager.pool = std::max(0, ATTRIBUTE_POOL_AT_RESET + ATTRIBUTE_COUNT - spent);
+    uint32_t now = Milliseconds();
+    screen = NewManagerScreen{};
+    screen.lastRepeat = now - FIRST_REPEAT_DELAY;
+    screen.lastBlink = now;
+}
+
+void DrawNewManagerScreen() {
+    DrawPicture(CREATION_PICTURE, 0, 0, PICTURE_OPAQUE);
+    KBitmapFont* font = shellObjects.smallFont;
+    KGraphicBase* painter = pictureSlots[CREATION_PICTURE].picture;
+
+    uint32_t now = Milliseconds();
+    if (now - screen.lastBlink >= NAME_BLINK_MS) {
+        screen.blinkOn = !screen.blinkOn;
+        screen.lastBlink = now;
+    }
+    if (font != nullptr) {
+        font->DrawTextLeft(world.managerName, NAME_X, NAME_Y);
+        if (screen.blinkOn && painter != nullptr) {
+            float w = NameWidth(font);
+            painter->FillRectangle(461 + w, 140, 471 + w, 152, 1, 1, 1, 0.5f);
+        }
+        font->SetColor(HINT_GREY[0], HINT_GREY[1], HINT_GREY[2], 1);
+        DrawHints(font);
+        font->SetColor(1, 1, 1, 1);
+    }
+    // The shared panel: on this screen the help of the attribute rows.
+    DrawStatusBar();
+    if (font != nullptr) DrawFigures(font);
+    DrawPoolAndStars();
+    if (!screen.nationListOpen && painter != nullptr) {
+        int b = StepButtonAt(PointerX(), PointerY());
+        if (b >= 0) {
+            const StepButton& s = stepButtons[b];
+            painter->FillRectangle(float(s.x1), float(s.y1), float(s.x2 + 1), float(s.y2 + 1), 1, 1,
+                                   1, 0.1f);
+        }
+    }
+    DrawHoveredHotspot();
+    if (screen.nationListOpen) DrawNationList(font, painter);
+}
+
+void NewManagerScreenInput() {
+    TextField(world.managerName, shellObjects.smallFont, NAME_MAX_WIDTH, NAME_MAX_LENGTH, NAME_X,
+              NAME_Y, TEXT_CURSOR_LEFT, false);
+    if (HotspotInput()) return;
+    if (screen.nationListOpen) {
+        NationListInput();
+    } else {
+        StepButtonsInput();
+    }
+}

@@ -1,0 +1,57 @@
+// The preferences file: its defaults, its bytes, and files that are not one.
+#include <gtest/gtest.h>
+
+#include "game/saves/prefs.h"
+#include "save_folder.h"
+
+using save_test::SaveFolder;
+
+TEST_F(SaveFolder, MissingOrShortPrefsLeaveTheDefaults) {
+    prefs.windowed = 1;
+    ReadPrefs();
+    EXPECT_EQ(prefs.windowed, 0);
+    EXPECT_EQ(prefs.useSoftwareRenderer, 1);
+    EXPECT_EQ(prefs.firstRunDone, 0);
+
+    WriteBytes(folder / "prefs", std::vector<uint8_t>(20, 0xFF));
+    ReadPrefs();
+    EXPECT_EQ(prefs.useSoftwareRenderer, 1);
+    EXPECT_EQ(prefs.language, 0);
+}
+
+TEST_F(SaveFolder, PrefsRoundTripByteForByte) {
+    prefs = Prefs{};
+    prefs.windowed = 1;
+    prefs.useSoftwareRenderer = 0;
+    prefs.language = -2;
+    prefs.searchView = 1;
+    prefs.firstRunDone = 1;
+    ASSERT_TRUE(WritePrefs());
+
+    std::vector<uint8_t> file = ReadBytes(folder / "prefs");
+    ASSERT_EQ(file.size(), static_cast<size_t>(PREFS_BYTES));
+    EXPECT_EQ(file[5], 1);
+    EXPECT_EQ(file[6], 0);
+    EXPECT_EQ(file[8], 0xFE);
+    EXPECT_EQ(file[9], 0xFF);
+    EXPECT_EQ(file[11], 1);
+    EXPECT_EQ(file[60], 1);
+    EXPECT_EQ(file[4], 0); // reserved bytes are written as zero
+
+    prefs = Prefs{};
+    ReadPrefs();
+    EXPECT_EQ(prefs.windowed, 1);
+    EXPECT_EQ(prefs.useSoftwareRenderer, 0);
+    EXPECT_EQ(prefs.language, -2);
+    EXPECT_EQ(prefs.searchView, 1);
+    EXPECT_EQ(prefs.firstRunDone, 1);
+
+    // Reserved bytes of another build's file are not read: the same options come back.
+    file[0] = file[12] = file[61] = 0x77;
+    WriteBytes(folder / "prefs", file);
+    prefs = Prefs{};
+    ReadPrefs();
+    EXPECT_EQ(prefs.windowed, 1);
+    EXPECT_EQ(prefs.language, -2);
+    EXPECT_EQ(prefs.firstRunDone, 1);
+}
