@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "game/career/finances.h"
+#include "game/career/random_events.h"
+#include "game/career/training.h"
 #include "game/world/generate.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/stable.h"
 #include "game/world/world.h"
-
-MonthAdvanceHooks monthAdvanceHooks;
 
 namespace {
 
@@ -61,9 +62,7 @@ void ContractRunsOut(int slot) {
 
 // Returns false when the career ended and the advance must stop where it is.
 bool RunDownContracts() {
-    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
-        if (monthAdvanceHooks.closeSlotMonth) monthAdvanceHooks.closeSlotMonth(slot);
-    }
+    for (int slot = 0; slot < STABLE_SLOTS; ++slot) CloseSlotMonth(slot);
     // Each boxer of the stable once, whoever leaves before him.
     int16_t boxers[STABLE_SLOTS];
     std::copy(std::begin(world.manager.stable), std::end(world.manager.stable), boxers);
@@ -81,8 +80,8 @@ bool RunDownContracts() {
             ContractRunsOut(slot);
             continue;
         }
-        if (monthAdvanceHooks.trainBoxer) monthAdvanceHooks.trainBoxer(slot);
-        if (monthAdvanceHooks.offerSponsor) monthAdvanceHooks.offerSponsor(slot);
+        MonthlyTraining(slot);
+        OfferSponsor(slot);
     }
     return true;
 }
@@ -226,7 +225,7 @@ bool Challenge(int challenger, int targetRank) {
     return false;
 }
 
-void AdvanceMonth() {
+void AdvanceMonth(const MonthAdvanceOptions& options) {
     for (uint8_t& flag : world.booked) flag = 0;
 
     for (int i = 0; i < BOXER_COUNT; ++i) {
@@ -241,15 +240,14 @@ void AdvanceMonth() {
     }
 
     world.contractWarningShown = 0;
-    if (monthAdvanceHooks.closeMonthBooks) monthAdvanceHooks.closeMonthBooks();
+    CloseMonthBooks();
     if (!RunDownContracts()) return;
 
     if (++world.month > BOOK_MONTHS - 1) TurnOfTheYear();
 
-    if (monthAdvanceHooks.openMonthBooks) monthAdvanceHooks.openMonthBooks();
+    OpenMonthBooks();
     MoveReputation();
-    if (R(150) < 5 && !MessageShowing() && monthAdvanceHooks.raiseRandomEvent)
-        monthAdvanceHooks.raiseRandomEvent();
+    if (R(150) < 5 && !MessageShowing() && options.randomEvents) RaiseRandomEvent();
     ManagerAge();
     KeepStableSkillsAlive();
     world.selectedBoxer = -1;

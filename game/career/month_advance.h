@@ -3,19 +3,15 @@
  *  books are kept and the month's message raised. */
 #pragma once
 
-// The career's part of the month (training, bookkeeping, sponsors, random events) belongs to
-// the career rules; they join in through these hooks, and a hook left empty does nothing.
-struct MonthAdvanceHooks {
-    void (*closeMonthBooks)() = nullptr;        // pay the month, new prices, red months
-    void (*closeSlotMonth)(int slot) = nullptr; // talked flag, sponsor months
-    void (*trainBoxer)(int slot) = nullptr;     // training, decay, fitness
-    void (*offerSponsor)(int slot) = nullptr;   // a sponsor offer may arrive
-    void (*openMonthBooks)() = nullptr;         // the new month's rows, charisma income
-    void (*raiseRandomEvent)() = nullptr;       // one of the four random events
+// What a month may bring besides the rules that always run. A test that watches for one
+// message can leave out the random events, which would otherwise take the message's place.
+struct MonthAdvanceOptions {
+    bool randomEvents = true;
 };
-extern MonthAdvanceHooks monthAdvanceHooks;
 
-void AdvanceMonth();
+// The month's bookkeeping, training, sponsor offers and random events are the career's
+// rules (finances, training, random events); the advance calls them in their order.
+void AdvanceMonth(const MonthAdvanceOptions& options = {});
 
 // The pieces, for the tests and the simulator.
 void FreeAgentDrift(int boxer);

@@ -67,7 +67,7 @@ std::vector<uint8_t> MakeSlotImage() {
     WriteTitle(image.data());
     SlotWriter writer(image.data());
     writer.position = SAVE_TITLE_BYTES;
-    WalkSlot(writer, {world, shell, savedFightValues});
+    WalkSlot(writer, {world, savedFightValues});
     return image;
 }
 
@@ -80,15 +80,13 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
     // Into copies first: what the file does not hold (the name pools, the nations) stays as
     // the running game has it, and nothing changes unless every value passes.
     auto stagedWorld = std::make_unique<World>(world);
-    ShellState stagedShell = shell;
     SavedFightValues stagedFight = savedFightValues;
     SlotReader reader(image);
     reader.position = SAVE_TITLE_BYTES;
-    WalkSlot(reader, {*stagedWorld, stagedShell, stagedFight});
+    WalkSlot(reader, {*stagedWorld, stagedFight});
     if (!CheckLoadedWorld(*stagedWorld, problem)) return false;
 
     world = *stagedWorld;
-    shell = stagedShell;
     savedFightValues = stagedFight;
     return true;
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "game/saves/save_slot.h"
-#include "game/ui/shell_state.h"
 #include "game/world/world.h"
 
 // Offsets of the blocks, checked while walking.
@@ -22,7 +21,6 @@ static_assert(SLOT_RECENT_RESULTS + RECENT_RESULTS * 2 == SAVE_SLOT_BYTES);
 
 struct SlotTables {
     World& world;
-    ShellState& shell;
     SavedFightValues& fight;
 };
 
@@ -133,7 +131,7 @@ void WalkSlot(Io& io, SlotTables t) {
     io.I16(w.negotiatingBoxer);
     io.I16(w.shownBooking);
     io.LowHalf(w.careerEarnings);
-    io.I8(t.shell.managerPanelOpen);
+    io.I8(w.managerPanelOpen);
     for (uint8_t& v : w.talked) io.I8(v);
     WalkManagerBlock(io, w.manager);
     WalkCareerCounters(io, w);

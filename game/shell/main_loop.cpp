@@ -115,7 +115,7 @@ void ToggleOptions() {
     }
     world.message = 0;
     shell.noticePage = 0;
-    shell.managerPanelOpen = 0;
+    world.managerPanelOpen = 0;
     if (!closing) shell.previousScreen = shell.screen;
     shell.optionsOpen = closing ? 0 : 1;
     shell.screen = static_cast<int16_t>(target);

@@ -105,7 +105,7 @@ void DrawScreen() {
         return;
     }
     if (world.message > 0) DrawMessagePopup();
-    if (shell.managerPanelOpen) DrawManagerPanel();
+    if (world.managerPanelOpen) DrawManagerPanel();
     // The tutorial overlay joins here with the tutorial.
 }
 
@@ -128,8 +128,8 @@ void HandleInput() {
         }
         return;
     }
-    if (shell.buttonDown && shell.managerPanelOpen) {
-        shell.managerPanelOpen = 0;
+    if (shell.buttonDown && world.managerPanelOpen) {
+        world.managerPanelOpen = 0;
         WaitButtonRelease();
         shell.buttonDown = 0;
         return;

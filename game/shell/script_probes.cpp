@@ -51,7 +51,7 @@ const Probe probes[PROBE_COUNT] = {
     {"notice-page", false, [] { return Number(shell.noticePage); }},
     {"options-open", false, [] { return Number(shell.optionsOpen); }},
     {"game-in-progress", false, [] { return Number(shell.gameInProgress); }},
-    {"manager-panel", false, [] { return Number(shell.managerPanelOpen); }},
+    {"manager-panel", false, [] { return Number(world.managerPanelOpen); }},
     {"manager-name", true,
      [] {
          return std::string(world.managerName,

@@ -10,7 +10,6 @@
 #include "engine/mesh.h"
 #include "engine/tools.h"
 #include "engine/window.h"
-#include "game/shell/career_wiring.h"
 #include "game/shell/display_check.h"
 #include "game/shell/main_loop.h"
 #include "game/ui/picture_slots.h"
@@ -154,7 +153,6 @@ int RunGame(const StartOptions& options) {
     }
     ReadPrefs();
     RemoveUnfinishedSaves();
-    ConnectCareerToMonthAdvance();
 
     HideSystemCursor();
     LoadSounds();

@@ -9,7 +9,6 @@
 #include "game/career/market.h"
 #include "game/career/training.h"
 #include "game/career/next_month.h"
-#include "game/shell/career_wiring.h"
 #include "game/career/new_manager.h"
 #include "game/world/messages.h"
 #include "game/world/stable.h"
@@ -196,7 +195,6 @@ const char* CareerEndName(CareerEnd end) {
 }
 
 void StartCareer(CareerDriver& driver, int managerAge) {
-    ConnectCareerToMonthAdvance();
     driver.messages.clear();
     world.message = 0;
     world.careerOver = 0;

@@ -28,7 +28,7 @@ constexpr int MOST_POINTS_SHOWN = (PANEL_RIGHT - POINT_SIZE - POINTS_X) / POINT_
 } // namespace
 
 void DrawManagerPanel() {
-    if (!shell.managerPanelOpen) return;
+    if (!world.managerPanelOpen) return;
     DrawSprite(MENU_PICTURE_SLOT, PANEL_SOURCE_X, PANEL_SOURCE_Y, PANEL_WIDTH, PANEL_HEIGHT,
                PANEL_X, PANEL_Y, PICTURE_OPAQUE);
     for (int r = 0; r < ATTRIBUTE_COUNT; ++r) {

@@ -6,7 +6,7 @@
 void DrawNoticePage();
 // The framed popup of the pending message (world.message above 0).
 void DrawMessagePopup();
-// The manager's five attributes, while shell.managerPanelOpen.
+// The manager's five attributes, while world.managerPanelOpen.
 void DrawManagerPanel();
 // The status bar and the hover help at the bottom of the career screens.
 void DrawStatusBar();

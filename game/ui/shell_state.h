@@ -24,8 +24,6 @@ constexpr int SCREEN_COUNT = 12;
 constexpr int GAME_WIDTH = 800, GAME_HEIGHT = 600;
 
 struct ShellState {
-    uint8_t managerPanelOpen; // a save stores it
-
     int16_t screen = SCREEN_LAUNCHER;
     int16_t previousScreen = SCREEN_TITLE; // where ESC and the options screen return to
     int16_t hovered = 0;                   // hotspot under the pointer, 0 none

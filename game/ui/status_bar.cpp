@@ -138,7 +138,7 @@ std::vector<HelpLine> HoverHelpLines(int screen, int hovered, int mouseX, int mo
             return LinesOfTexts(texts, 1);
         }
     }
-    const bool panel = shell.managerPanelOpen != 0;
+    const bool panel = world.managerPanelOpen != 0;
     for (const HoverHelpRow& row : hoverHelpRows) {
         if (!RowEligible(row, screen, panel)) continue;
         if (RowApplies(row, hovered, mouseX, mouseY)) return LinesOfTexts(row.texts, 3);

@@ -30,7 +30,7 @@ struct HelpLine {
 
 // The help the status bar shows for the pointer at (mouseX, mouseY) with hotspot `hovered`
 // on `screen`: a navigation button's hint, the name field's, a manager attribute's or the
-// screen's own entry, the first that applies. The manager panel (shell.managerPanelOpen)
+// screen's own entry, the first that applies. The manager panel (world.managerPanelOpen)
 // hides the screens' own entries.
 std::vector<HelpLine> HoverHelpLines(int screen, int hovered, int mouseX, int mouseY);
 

@@ -214,6 +214,7 @@ struct World {
     int16_t negotiatingBoxer;
 
     // Selections the screens keep across a save.
+    uint8_t managerPanelOpen; // the manager's attribute panel shows over the screen
     int16_t selectedBoxer = -1;
     int16_t overviewTab = 1;
     int16_t selectedSlot = -1;

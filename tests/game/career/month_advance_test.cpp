@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/career/month_advance.h"
-#include "game/shell/career_wiring.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
 #include "tests/game/career/career_world.h"
@@ -34,11 +33,7 @@ void ExpectRanksWithoutGaps() {
     }
 }
 
-class MonthAdvance : public testing::Test {
-protected:
-    void SetUp() override { ConnectCareerToMonthAdvance(); }
-    void TearDown() override { monthAdvanceHooks = MonthAdvanceHooks{}; }
-};
+class MonthAdvance : public testing::Test {};
 
 } // namespace
 
@@ -160,14 +155,14 @@ TEST_F(MonthAdvance, ARetiringBoxerFreesHisPlaceAndIsReplacedNextMonth) {
     const int oldRank = veteran.rank;
     const int behind = BoxerOfRank(category, oldRank + 1);
     ASSERT_GE(behind, 0);
-    monthAdvanceHooks.raiseRandomEvent = nullptr; // no event may take the message's place
+    const MonthAdvanceOptions noEvents{.randomEvents = false}; // none may take the message's place
     // Nobody of his category is fit enough to challenge this month, so only his leaving
     // moves their ranks.
     for (BoxerRecord& b : world.boxers) {
         if (b.category == category) b.fitness = 0;
     }
 
-    AdvanceMonth();
+    AdvanceMonth(noEvents);
     EXPECT_EQ(veteran.owner, OWNER_RETIRED);
     EXPECT_EQ(world.message, 28);
     EXPECT_EQ(world.eventBoxer, 500);
@@ -177,7 +172,7 @@ TEST_F(MonthAdvance, ARetiringBoxerFreesHisPlaceAndIsReplacedNextMonth) {
     ExpectRanksWithoutGaps();
 
     world.message = 0;
-    AdvanceMonth();
+    AdvanceMonth(noEvents);
     EXPECT_EQ(veteran.owner, OWNER_FREE);
     EXPECT_LE(veteran.age, 19);
     ExpectRanksWithoutGaps();
@@ -200,9 +195,9 @@ TEST_F(MonthAdvance, TheManagerTurns60Then61) {
     WorldWithStable(19, {700, 701});
     world.month = 11;
     world.manager.age = 59;
-    monthAdvanceHooks.raiseRandomEvent = nullptr;
-    monthAdvanceHooks.closeMonthBooks = nullptr; // no red-month warning either
-    AdvanceMonth();
+    const MonthAdvanceOptions noEvents{.randomEvents = false};
+    world.money = 1000000; // no red-month warning either
+    AdvanceMonth(noEvents);
     EXPECT_EQ(world.manager.age, 60);
     EXPECT_EQ(world.message, 40);
     EXPECT_TRUE(world.managerAgeNoticeShown);
@@ -210,7 +205,7 @@ TEST_F(MonthAdvance, TheManagerTurns60Then61) {
 
     world.message = 0;
     world.month = 11;
-    AdvanceMonth();
+    AdvanceMonth(noEvents);
     EXPECT_EQ(world.message, 41);
     EXPECT_TRUE(world.careerOver);
 }

@@ -4,18 +4,13 @@
 #include "game/career/booking.h"
 #include "game/career/month_advance.h"
 #include "game/career/next_month.h"
-#include "game/shell/career_wiring.h"
 #include "game/world/world.h"
 #include "tests/game/career/career_world.h"
 
 using career_test::WorldWithStable;
 
 namespace {
-class NextMonth : public testing::Test {
-protected:
-    void SetUp() override { ConnectCareerToMonthAdvance(); }
-    void TearDown() override { monthAdvanceHooks = MonthAdvanceHooks{}; }
-};
+class NextMonth : public testing::Test {};
 
 int BookNextMonth(int slot, int opponent) {
     int month, year;

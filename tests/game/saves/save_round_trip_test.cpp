@@ -50,7 +50,7 @@ void MakeCareer(uint32_t seed) {
     world.talked[1] = 1;
     world.redMonths = 4;
     world.managerAgeNoticeShown = 1;
-    shell.managerPanelOpen = 1;
+    world.managerPanelOpen = 1;
 }
 
 int16_t I16At(const std::vector<uint8_t>& image, size_t at) {
@@ -72,13 +72,13 @@ TEST_F(SaveFolder, ASavedCareerLoadsBackExactly) {
     MakeCareer(22);
     world.careerEarnings = 5;
     world.redMonths = 0;
-    shell.managerPanelOpen = 0;
+    world.managerPanelOpen = 0;
     ASSERT_TRUE(LoadSlot(3));
     EXPECT_EQ(WorldToJson(), before);
     EXPECT_EQ(MakeSlotImage(), image);
     EXPECT_EQ(world.manager.stable[1], 107);
     EXPECT_EQ(world.fights[1].winner, 107);
-    EXPECT_EQ(shell.managerPanelOpen, 1);
+    EXPECT_EQ(world.managerPanelOpen, 1);
     // The months in the red survive a load, or a bankrupt career could start afresh.
     EXPECT_EQ(world.redMonths, 4);
     EXPECT_EQ(world.managerAgeNoticeShown, 1);

@@ -42,7 +42,7 @@ protected:
         std::snprintf(world.managerName, sizeof world.managerName, "Ada Stone");
         world.message = 0;
         shell.noticePage = 0;
-        shell.managerPanelOpen = 0;
+        world.managerPanelOpen = 0;
         shell.optionsOpen = 0;
         SetMouseButton(1, false);
         shell.buttonDown = 0;

@@ -192,10 +192,10 @@ TEST_F(ShellDispatch, DismissingTheCareerEndingMessageMakesANewWorldAndShowsTheT
 
 TEST_F(ShellDispatch, ThePressThatClosesTheManagerPanelClicksNothingBehindIt) {
     OnLauncher();
-    shell.managerPanelOpen = 1;
+    world.managerPanelOpen = 1;
     PressAt(START_X, START_Y);
     HandleInput();
-    EXPECT_EQ(shell.managerPanelOpen, 0);
+    EXPECT_EQ(world.managerPanelOpen, 0);
     EXPECT_EQ(shell.launcherDone, 0);
     PressAt(START_X, START_Y);
     HandleInput();
@@ -280,7 +280,7 @@ TEST_F(ShellDispatch, EscapeOpensTheOptionsOverACareerScreenAndClearsTheOverlays
     shell.screen = SCREEN_OVERVIEW; // as if the overview were showing
     RaiseMessage(19);
     shell.noticePage = 2;
-    shell.managerPanelOpen = 1;
+    world.managerPanelOpen = 1;
     SetKeyState(KEY_ESCAPE, true);
     HandleGlobalKeys();
     EXPECT_FALSE(IsKeyDown(KEY_ESCAPE)); // acted once the key was let go
@@ -289,7 +289,7 @@ TEST_F(ShellDispatch, EscapeOpensTheOptionsOverACareerScreenAndClearsTheOverlays
     EXPECT_EQ(shell.optionsOpen, 1);
     EXPECT_EQ(world.message, 0);
     EXPECT_EQ(shell.noticePage, 0);
-    EXPECT_EQ(shell.managerPanelOpen, 0);
+    EXPECT_EQ(world.managerPanelOpen, 0);
     // Back to the overview is refused while this build has none; the options stay.
     int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
     ToggleOptions();

@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(LoadPicture(16, "data/gfx/LOADSAVE.jpg", 0));
         ASSERT_TRUE(LoadPicture(3, "data/gfx/SKILLPOINT.png", 0));
         world.message = 0;
-        shell.managerPanelOpen = 0;
+        world.managerPanelOpen = 0;
     }
     void TearDown() override {
         FreePictures();
@@ -50,7 +50,7 @@ protected:
         font.reset();
         window.reset();
         world.message = 0;
-        shell.managerPanelOpen = 0;
+        world.managerPanelOpen = 0;
     }
 
     void ClearBlack() {
@@ -130,7 +130,7 @@ TEST_F(OverlayDrawing, EachEventShowsItsOwnPicture) {
 }
 
 TEST_F(OverlayDrawing, TheManagerPanelShowsOnePointPerAttributeValue) {
-    shell.managerPanelOpen = 1;
+    world.managerPanelOpen = 1;
     for (int16_t& a : world.manager.attributes) a = 2;
     auto panelWithScouting = [&](int value) {
         world.manager.attributes[ATTRIBUTE_SCOUTING] = static_cast<int16_t>(value);
@@ -154,7 +154,7 @@ TEST_F(OverlayDrawing, TheManagerPanelShowsOnePointPerAttributeValue) {
     EXPECT_FALSE(DrawnOutside(huge, 222, 203, 611, 332));
 
     // A closed panel draws nothing.
-    shell.managerPanelOpen = 0;
+    world.managerPanelOpen = 0;
     ClearBlack();
     DrawManagerPanel();
     EXPECT_FALSE(DrawnOutside(Frame(), 0, 0, -1, -1));

@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(LoadTextsFrom(KORVANTA_SOURCE_DIR "/data/languages.ini"));
     }
     void SetUp() override {
-        shell.managerPanelOpen = 0;
+        world.managerPanelOpen = 0;
         StableOfOne(4, 2030);
     }
     // The texts and heights of the help shown.
@@ -106,11 +106,11 @@ TEST_F(HoverHelp, AttributeRowsOfTheNewManagerAndOfTheOpenPanel) {
     EXPECT_EQ(Help(SCREEN_NEW_MANAGER, 0, 420, 410), (Lines{{Text(65), 540}, {Text(66), 560}}));
     EXPECT_TRUE(Help(SCREEN_OVERVIEW, 0, 420, 280).empty()) << "no rows on another screen";
     EXPECT_TRUE(Help(SCREEN_OVERVIEW, 0, 300, 250).empty()) << "nor while the panel is shut";
-    shell.managerPanelOpen = 1;
+    world.managerPanelOpen = 1;
     EXPECT_EQ(Help(SCREEN_OVERVIEW, 0, 300, 250).at(0).first, Text(57)); // scouting
     EXPECT_EQ(Help(SCREEN_FINANCES, 0, 300, 290).at(0).first, Text(63)); // negotiation
     EXPECT_TRUE(Help(SCREEN_FINANCES, 0, 300, 325).empty()) << "below the last row";
-    shell.managerPanelOpen = 0;
+    world.managerPanelOpen = 0;
 }
 
 TEST(HoverHelpTable, RowsAreWellFormedAndRectanglesOfAScreenNeverOverlap) {
