@@ -7,9 +7,9 @@
 #include "game/career/contract_talks.h"
 #include "game/career/finances.h"
 #include "game/career/market.h"
-#include "game/career/training.h"
-#include "game/career/next_month.h"
 #include "game/career/new_manager.h"
+#include "game/career/next_month.h"
+#include "game/career/training.h"
 #include "game/world/messages.h"
 #include "game/world/stable.h"
 #include "game/world/world.h"
@@ -179,8 +179,7 @@ void RandomMonth(CareerDriver& driver) {
 } // namespace
 
 int PolicyDice::Roll(int n) {
-    state = state * 1103515245u + 12345u;
-    int value = static_cast<int>((state / 65536u) % 32768u);
+    int value = Next();
     return n > 0 ? value % n : 0;
 }
 
