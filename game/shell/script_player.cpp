@@ -2,8 +2,6 @@
  *  fed through the window as desktop events, expectations and screenshots. */
 #include "game/shell/script_player.h"
 
-#include <SDL2/SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -61,11 +59,9 @@ void FrameToWindow(KDisplayWindow* window, int fx, int fy, int* wx, int* wy) {
 void SendMove(int fx, int fy) {
     KDisplayWindow* window = CurrentDisplayWindow();
     if (window != nullptr) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        FrameToWindow(window, fx, fy, &event.motion.x, &event.motion.y);
-        event.motion.state = buttonHeld ? SDL_BUTTON_LMASK : 0;
-        window->HandleEvent(event);
+        int wx, wy;
+        FrameToWindow(window, fx, fy, &wx, &wy);
+        window->InjectPointerMove(wx, wy, buttonHeld);
     }
     // Exactly the frame point, whatever the scaling made of it.
     SetMousePosition(fx, fy);
@@ -78,14 +74,10 @@ void SendButton(bool down) {
         SetMouseButton(1, down);
         return;
     }
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
     int fx = MouseX(), fy = MouseY();
-    FrameToWindow(window, fx, fy, &event.button.x, &event.button.y);
-    window->HandleEvent(event);
+    int wx, wy;
+    FrameToWindow(window, fx, fy, &wx, &wy);
+    window->InjectLeftButton(wx, wy, down);
     SetMousePosition(fx, fy);
 }
 
@@ -97,21 +89,13 @@ void SendKey(int code, bool down) {
         SetKeyState(code, down);
         return;
     }
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = keyTable[code].platformKey;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(keyTable[code].platformKey);
-    window->HandleEvent(event);
+    window->InjectKey(code, down);
 }
 
 void SendCharacter(const std::string& utf8) {
     KDisplayWindow* window = CurrentDisplayWindow();
     if (window == nullptr) return;
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, utf8.c_str(), sizeof event.text.text - 1);
-    window->HandleEvent(event);
+    window->InjectText(utf8.c_str());
 }
 
 // Whatever the script holds is let go, so every wait for a release ends.

@@ -10,7 +10,7 @@
 #include "engine/mesh.h"
 #include "engine/tools.h"
 #include "engine/window.h"
-#include "game/shell/display_check.h"
+#include "engine/display_check.h"
 #include "game/shell/main_loop.h"
 #include "game/ui/picture_slots.h"
 #include "game/saves/prefs.h"

@@ -1,5 +1,5 @@
 /** @file display_check.cpp Telling a real display from the headless video drivers. */
-#include "game/shell/display_check.h"
+#include "engine/display_check.h"
 
 #include <SDL2/SDL.h>
 
