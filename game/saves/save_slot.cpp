@@ -65,9 +65,12 @@ void RemoveUnfinishedSaves() {
 std::vector<uint8_t> MakeSlotImage() {
     std::vector<uint8_t> image(SAVE_SLOT_BYTES);
     WriteTitle(image.data());
-    SlotWriter writer(image.data());
+    SlotWriter writer(image.data(), image.size());
     writer.position = SAVE_TITLE_BYTES;
     WalkSlot(writer, {world, savedFightValues});
+    // The walk and the layout were written for each other; a build where they part would
+    // write saves no build reads, so it writes none.
+    if (!writer.layoutHolds) image.clear();
     return image;
 }
 
@@ -81,9 +84,13 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
     // the running game has it, and nothing changes unless every value passes.
     auto stagedWorld = std::make_unique<World>(world);
     SavedFightValues stagedFight = savedFightValues;
-    SlotReader reader(image);
+    SlotReader reader(image, size);
     reader.position = SAVE_TITLE_BYTES;
     WalkSlot(reader, {*stagedWorld, stagedFight});
+    if (!reader.layoutHolds) {
+        problem = "its blocks do not lie where a save's lie";
+        return false;
+    }
     if (!CheckLoadedWorld(*stagedWorld, problem)) return false;
 
     world = *stagedWorld;
@@ -94,6 +101,7 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
 bool SaveSlot(int slot) {
     if (!IsSlot(slot)) return false;
     std::vector<uint8_t> image = MakeSlotImage();
+    if (image.empty()) return false; // a build whose layout strays writes no save
     std::string error;
     const char* folder = UserDataFolder();
     if (!WriteFileAtomically(SlotPath(slot), image.data(), image.size(), error)) {

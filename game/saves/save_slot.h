@@ -26,8 +26,9 @@ void RemoveUnfinishedSaves();
 // The path of slot 0..9 in the per-user folder.
 std::string SlotPath(int slot);
 
-// The file image of the current game, and the other way: a checked image into the game.
-// LoadSlotImage changes nothing and explains why when the image is refused.
+// The file image of the current game (empty, and never written, should the walk ever stray
+// from the layout), and the other way: a checked image into the game. LoadSlotImage changes
+// nothing and explains why when the image is refused.
 std::vector<uint8_t> MakeSlotImage();
 bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem);
 

@@ -7,7 +7,7 @@
 #include "game/saves/save_slot.h"
 #include "game/world/world.h"
 
-// Offsets of the blocks, checked while walking.
+// Offsets of the blocks; the walk checks it reaches each where it should (layoutHolds).
 constexpr int SLOT_MANAGER_BLOCK = 5898;
 constexpr int SLOT_MANAGER_BLOCK_BYTES = 4800;
 constexpr int SLOT_BOXERS = 10698;
@@ -25,8 +25,8 @@ struct SlotTables {
 };
 
 // Io has I8(uint8_t&), I16(int16_t&), I32(int32_t&), F32(float&), Bytes(char*, n),
-// Reserved(n), LowHalf(int32_t&) and At(offset), which checks the walk is where the layout
-// says.
+// Reserved(n), LowHalf(int32_t&) and At(offset), which notes whether the walk is where the
+// layout says.
 template <typename Io>
 void WalkBoxer(Io& io, BoxerRecord& b) {
     io.I32(b.id);
@@ -144,14 +144,35 @@ void WalkSlot(Io& io, SlotTables t) {
     io.At(SAVE_SLOT_BYTES);
 }
 
-// Writes values little-endian into a buffer of the whole slot.
-class SlotWriter {
+// Both sides of the walk keep `layoutHolds`: every At() found the walk at the offset the
+// layout names, and no value ran past the end of the image. A walk that strays leaves the
+// rest unread or unwritten rather than touch memory beyond the image.
+class SlotWalk {
 public:
-    explicit SlotWriter(uint8_t* out) : out(out) {}
+    explicit SlotWalk(size_t size) : size(size) {}
     size_t position = 0;
     bool layoutHolds = true;
+    void At(size_t offset) { layoutHolds = layoutHolds && position == offset; }
 
-    void I8(const uint8_t& v) { out[position++] = v; }
+protected:
+    // True when n more bytes fit; otherwise the walk has strayed and stays at the end.
+    bool Fits(size_t n) {
+        if (position + n <= size) return true;
+        layoutHolds = false;
+        position = size;
+        return false;
+    }
+
+private:
+    size_t size;
+};
+
+// Writes values little-endian into a buffer of the whole slot.
+class SlotWriter : public SlotWalk {
+public:
+    SlotWriter(uint8_t* out, size_t size) : SlotWalk(size), out(out) {}
+
+    void I8(const uint8_t& v) { Put(v, 1); }
     void I16(const int16_t& v) { Put(static_cast<uint16_t>(v), 2); }
     void I32(const int32_t& v) { Put(static_cast<uint32_t>(v), 4); }
     void F32(const float& v) {
@@ -160,32 +181,32 @@ public:
         Put(bits, 4);
     }
     void Bytes(const char* text, size_t n) {
+        if (!Fits(n)) return;
         std::memcpy(out + position, text, n);
         position += n;
     }
     void Reserved(size_t n) {
+        if (!Fits(n)) return;
         std::memset(out + position, 0, n);
         position += n;
     }
     // The file holds the low 16 bits only.
     void LowHalf(const int32_t& v) { Put(static_cast<uint32_t>(v) & 0xFFFFu, 2); }
-    void At(size_t offset) { layoutHolds = layoutHolds && position == offset; }
 
 private:
     uint8_t* out;
     void Put(uint32_t v, int bytes) {
+        if (!Fits(static_cast<size_t>(bytes))) return;
         for (int i = 0; i < bytes; ++i) out[position++] = static_cast<uint8_t>(v >> (8 * i));
     }
 };
 
 // Reads values little-endian from a whole slot image.
-class SlotReader {
+class SlotReader : public SlotWalk {
 public:
-    explicit SlotReader(const uint8_t* in) : in(in) {}
-    size_t position = 0;
-    bool layoutHolds = true;
+    SlotReader(const uint8_t* in, size_t size) : SlotWalk(size), in(in) {}
 
-    void I8(uint8_t& v) { v = in[position++]; }
+    void I8(uint8_t& v) { v = static_cast<uint8_t>(Get(1)); }
     void I16(int16_t& v) { v = static_cast<int16_t>(Get(2)); }
     void I32(int32_t& v) { v = static_cast<int32_t>(Get(4)); }
     void F32(float& v) {
@@ -193,16 +214,19 @@ public:
         std::memcpy(&v, &bits, 4);
     }
     void Bytes(char* text, size_t n) {
+        if (!Fits(n)) return;
         std::memcpy(text, in + position, n);
         position += n;
     }
-    void Reserved(size_t n) { position += n; }
+    void Reserved(size_t n) {
+        if (Fits(n)) position += n;
+    }
     void LowHalf(int32_t& v) { v = static_cast<int32_t>(Get(2)); }
-    void At(size_t offset) { layoutHolds = layoutHolds && position == offset; }
 
 private:
     const uint8_t* in;
     uint32_t Get(int bytes) {
+        if (!Fits(static_cast<size_t>(bytes))) return 0;
         uint32_t v = 0;
         for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(in[position++]) << (8 * i);
         return v;
