@@ -84,25 +84,25 @@ int ChooseOpponent(int slot, int row) {
     int boxer = BoxerOfSlot(slot);
     if (boxer < 0) return -1;
     if (SlotsOfBoxerBooked(boxer)) {
-        RaiseMessage(4);
+        RaiseMessage(MESSAGE_ALREADY_BOOKED);
         return -1;
     }
     if (world.boxers[boxer].fitness < MIN_FITNESS_TO_BOOK) {
-        RaiseMessage(34);
+        RaiseMessage(MESSAGE_UNFIT);
         return -1;
     }
     if (FoughtNextMonth(boxer)) {
-        RaiseMessage(30);
+        RaiseMessage(MESSAGE_FOUGHT_THIS_MONTH);
         return -1;
     }
     if (RestingAfterTopTenFight(slot)) {
-        RaiseMessage(43);
+        RaiseMessage(MESSAGE_TOP_TEN_REST);
         return -1;
     }
     if (row < 0 || row >= RANKING_ROWS || !IsBoxerIndex(world.rankingRows[row])) return -1;
     int opponent = world.rankingRows[row];
     if (world.boxers[opponent].owner == OWNER_PLAYER) {
-        RaiseMessage(1);
+        RaiseMessage(MESSAGE_OWN_BOXER_CHOSEN);
         return -1;
     }
     return opponent;
@@ -137,28 +137,28 @@ int BookFight(int slot, int opponent, int month, int year) {
     int boxer = BoxerOfSlot(slot);
     if (boxer < 0) return -1;
     if (!IsBoxerIndex(opponent)) {
-        RaiseMessage(6);
+        RaiseMessage(MESSAGE_NO_OPPONENT);
         return -1;
     }
     const BoxerRecord& own = world.boxers[boxer];
     const BoxerRecord& other = world.boxers[opponent];
     if (own.category != other.category) {
-        RaiseMessage(3);
+        RaiseMessage(MESSAGE_OTHER_CATEGORY);
         return -1;
     }
     if (own.rank - other.rank > MAX_PLACES_ABOVE) {
-        RaiseMessage(2);
+        RaiseMessage(MESSAGE_OPPONENT_RANKED_TOO_HIGH);
         return -1;
     }
     if (other.rank - own.rank > MAX_PLACES_BELOW) {
-        RaiseMessage(42);
+        RaiseMessage(MESSAGE_OPPONENT_RANKED_TOO_LOW);
         return -1;
     }
     for (int i = 0; i < FIGHT_COUNT; ++i) {
         const FightRecord& f = world.fights[i];
         if (f.boxerA != -1 && f.boxerB == opponent && f.month == month && f.year == year) {
             world.eventBoxer = f.boxerA; // the popup names the boxer who booked him
-            RaiseMessage(5);
+            RaiseMessage(MESSAGE_OPPONENT_BOOKED_THAT_MONTH);
             return -1;
         }
     }

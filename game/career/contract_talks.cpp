@@ -28,13 +28,13 @@ bool TalkToBoxer(int slot) {
     if (!b || world.talked[slot]) return false;
     if (R(15) < world.manager.attributes[ATTRIBUTE_PSYCHOLOGY]) {
         if (b->morale >= MAX_MORALE) {
-            RaiseMessage(10);
+            RaiseMessage(MESSAGE_MORALE_AT_TOP);
         } else {
             ++b->morale;
-            RaiseMessage(8);
+            RaiseMessage(MESSAGE_TALK_RAISED_MORALE);
         }
     } else {
-        RaiseMessage(9);
+        RaiseMessage(MESSAGE_TALK_DID_NOTHING);
     }
     world.talked[slot] = 1;
     return true;
@@ -44,11 +44,11 @@ bool ReleaseBoxer(int slot) {
     BoxerRecord* b = BoxerOfSlot(slot);
     if (!b) return false;
     if (world.booked[slot]) {
-        RaiseMessage(35);
+        RaiseMessage(MESSAGE_RELEASE_WHILE_BOOKED);
         return false;
     }
     if (world.stableCount <= 1) {
-        RaiseMessage(11);
+        RaiseMessage(MESSAGE_ONLY_BOXER_KEPT);
         return false;
     }
     // Releasing costs nothing: the boxer simply walks out of his contract.
@@ -64,7 +64,7 @@ bool RenewContract(int slot) {
     BoxerRecord* b = BoxerOfSlot(slot);
     if (!b) return false;
     if (b->contractMonths >= RENEWAL_REFUSED_FROM) {
-        RaiseMessage(25);
+        RaiseMessage(MESSAGE_RENEWAL_REFUSED);
         return false;
     }
     const int negotiation = world.manager.attributes[ATTRIBUTE_NEGOTIATION];
@@ -89,6 +89,6 @@ bool RenewContract(int slot) {
         share = std::max(share, MIN_SHARE);
     }
     b->contractPercent = static_cast<int16_t>(share);
-    RaiseMessage(24);
+    RaiseMessage(MESSAGE_CONTRACT_RENEWED);
     return true;
 }

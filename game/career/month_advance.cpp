@@ -52,7 +52,7 @@ void ShiftRankHistory(BoxerRecord& b) {
 void ContractRunsOut(int slot) {
     int boxer = world.manager.stable[slot];
     BoxerRecord& b = world.boxers[boxer];
-    RaiseMessage(32);
+    RaiseMessage(MESSAGE_CONTRACT_RAN_OUT);
     world.eventBoxer = static_cast<int16_t>(boxer);
     b.owner = OWNER_FREE;
     b.contractMonths = 0;
@@ -73,7 +73,7 @@ bool RunDownContracts() {
         --b.contractMonths;
         if (b.contractMonths < 1 && world.stableCount <= 1) {
             world.careerOver = 1;
-            RaiseMessage(33);
+            RaiseMessage(MESSAGE_LAST_CONTRACT_RAN_OUT);
             return false;
         }
         if (b.contractMonths < 1 && !b.retiring) {
@@ -102,7 +102,7 @@ void AgeStableBoxer(int boxer) {
     }
 
     if (b.retiring && b.age > 34 && !MessageShowing()) {
-        RaiseMessage(28);
+        RaiseMessage(MESSAGE_BOXER_RETIRED);
         world.eventBoxer = static_cast<int16_t>(boxer);
         int oldRank = b.rank;
         b.owner = OWNER_RETIRED;
@@ -121,7 +121,7 @@ void AgeStableBoxer(int boxer) {
     if (b.age > 35 && R(50) > world.manager.attributes[ATTRIBUTE_PSYCHOLOGY] && !MessageShowing() &&
         world.stableCount > 1) {
         b.retiring = 1;
-        RaiseMessage(27);
+        RaiseMessage(MESSAGE_RETIREMENT_ANNOUNCED);
         world.eventBoxer = static_cast<int16_t>(boxer);
     }
     b.value = StandingValue(b);
@@ -162,11 +162,11 @@ void MoveReputation() {
 
 void ManagerAge() {
     if (!MessageShowing() && world.manager.age == 60 && !world.managerAgeNoticeShown) {
-        RaiseMessage(40);
+        RaiseMessage(MESSAGE_MANAGER_AT_60);
         world.managerAgeNoticeShown = 1;
     }
     if (world.manager.age == 61) {
-        RaiseMessage(41);
+        RaiseMessage(MESSAGE_MANAGER_RETIRES);
         world.careerOver = 1;
     }
 }

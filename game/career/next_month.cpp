@@ -1,8 +1,8 @@
 /** @file next_month.cpp Fights due, instant results and the next-month button. */
 #include "game/career/next_month.h"
 
-#include "game/fight/fight_result.h"
 #include "game/career/month_advance.h"
+#include "game/fight/fight_result.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -41,14 +41,15 @@ bool PlayFightInstantly(int fight) {
 NextMonthStep NextMonthCommand(int& noticeText) {
     int rows[FIGHT_ROWS];
     if (BuildFightRows(rows) > 0) {
-        RaiseMessage(29);
+        RaiseMessage(MESSAGE_FIGHTS_TO_PLAY);
         return NextMonthStep::FIGHTS_LEFT;
     }
     if (!world.contractWarningShown) {
         for (int16_t boxer : world.manager.stable) {
             if (IsBoxerIndex(boxer) && world.boxers[boxer].contractMonths <= 1) {
                 world.contractWarningShown = 1;
-                RaiseMessage(world.stableCount > 1 ? 14 : 31);
+                RaiseMessage(world.stableCount > 1 ? MESSAGE_CONTRACTS_ENDING
+                                                   : MESSAGE_ONLY_CONTRACT_ENDING);
                 return NextMonthStep::CONTRACT_WARNING;
             }
         }

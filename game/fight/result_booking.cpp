@@ -130,7 +130,7 @@ void CreditPurse(int fightIndex) {
     world.money += amount;
     world.careerEarnings += amount;
     if (world.month >= 0 && world.month < BOOK_MONTHS) {
-        int16_t& income = world.income[world.month][0];
+        int16_t& income = world.income[world.month][INCOME_PURSES];
         income = static_cast<int16_t>(income + amount);
     }
 }
