@@ -1,10 +1,10 @@
 /** @file launcher_screen.cpp Screen 4, the small launcher window: the renderer and
  *  fullscreen options, kept in the preferences, and the start button. */
 #include "engine/font.h"
-#include "game/ui/hotspots.h"
-#include "game/ui/picture_slots.h"
 #include "game/saves/prefs.h"
 #include "game/screens/screens.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/picture_slots.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
@@ -21,7 +21,7 @@ enum LauncherHotspot : int {
     LAUNCHER_HOTSPOT_COUNT = 6,
 };
 
-constexpr int LAUNCHER_SLOT = 0;
+constexpr int LAUNCHER_SLOT = PICTURE_SLOT_TITLE; // free until the title is loaded
 // Regions of launcher.png.
 constexpr int BOX_SOURCE_X = 40, BOX_SOURCE_Y = 310, BOX_SIDE = 15;
 constexpr int START_SOURCE_X = 69, START_SOURCE_Y = 304, START_WIDTH = 100, START_HEIGHT = 30;
@@ -98,23 +98,14 @@ void DrawLauncherScreen() {
 }
 
 void LauncherScreenInput() {
-    if (!shell.buttonDown) return;
-    switch (shell.hovered) {
+    switch (PressedHotspot(LAUNCHER_RENDERER, LAUNCHER_START)) {
         case LAUNCHER_RENDERER:
-            PlaySoundNamed("click");
             prefs.useSoftwareRenderer = prefs.useSoftwareRenderer ? 0 : 1;
-            WaitButtonRelease();
             break;
-        case LAUNCHER_WINDOWED:
-            PlaySoundNamed("click");
-            prefs.windowed = prefs.windowed ? 0 : 1;
-            WaitButtonRelease();
-            break;
+        case LAUNCHER_WINDOWED: prefs.windowed = prefs.windowed ? 0 : 1; break;
         case LAUNCHER_START:
-            PlaySoundNamed("click");
             shell.launcherDone = 1;
             shell.quit = 0;
-            WaitButtonRelease();
             break;
         default: break;
     }

@@ -8,16 +8,17 @@
 #include "engine/font.h"
 #include "engine/graphic.h"
 #include "engine/input.h"
-#include "game/ui/hotspots.h"
 #include "game/career/new_manager.h"
-#include "game/ui/overlays.h"
-#include "game/ui/picture_slots.h"
-#include "game/shell/screen_table.h"
 #include "game/screens/screens.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/repeat_button.h"
+#include "game/ui/screen_request.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
+#include "game/ui/status_bar.h"
 #include "game/ui/text_field.h"
 #include "game/world/interface_texts.h"
 #include "game/world/world.h"
@@ -30,9 +31,9 @@ enum NewManagerButton : int {
 };
 constexpr int NEW_MANAGER_HOTSPOT_COUNT = 4;
 
-constexpr int CREATION_PICTURE = 5;
-constexpr int POINT_PICTURE = 3;
-constexpr int STAR_PICTURE = 4;
+constexpr int CREATION_PICTURE = PICTURE_SLOT_CREATION;
+constexpr int POINT_PICTURE = PICTURE_SLOT_SKILL_POINT;
+constexpr int STAR_PICTURE = PICTURE_SLOT_STAR;
 
 constexpr int NAME_MAX_LENGTH = 31;
 constexpr int NAME_MAX_WIDTH = 210;
@@ -40,11 +41,8 @@ constexpr int NAME_X = 458, NAME_Y = 140;
 constexpr uint32_t NAME_BLINK_MS = 1000;
 
 // The +/- buttons repeat while held: the first step at once, the next after 200 ms, each
-// repeat 25 ms sooner down to 100.
-constexpr int FIRST_REPEAT_DELAY = 200;
-constexpr int REPEAT_DELAY_STEP = 25;
-constexpr int FASTEST_REPEAT_DELAY = 100;
-constexpr uint32_t REFUSAL_SOUND_GAP = 750;
+// repeat 25 ms sooner down to 100; a refusal is heard at most every 750 ms.
+constexpr RepeatDelays STEP_REPEAT = {200, 25, 100, 750};
 
 // The nation list: eleven rows of 21 pixels, the scroll the first nation shown.
 constexpr int NATION_ROWS = 11;
@@ -80,37 +78,14 @@ constexpr StepButton stepButtons[STEP_BUTTON_COUNT] = {
 };
 static_assert(sizeof stepButtons / sizeof stepButtons[0] == STEP_BUTTON_COUNT);
 
-// Hints for pointer areas: the rectangle and up to three texts.
-struct AreaHint {
-    int x1, y1, x2, y2;
-    int texts[3];
-};
-constexpr int AREA_HINT_COUNT = 5;
-constexpr AreaHint areaHints[AREA_HINT_COUNT] = {
-    {380, 135, 735, 152, {416, 0, 0}},     // the name
-    {380, 155, 735, 177, {417, 418, 419}}, // the age
-    {380, 184, 700, 201, {420, 0, 0}},     // the nation
-    {35, 454, 600, 477, {421, 0, 0}},      // the pool
-    {605, 454, 780, 477, {422, 0, 0}},     // the cash
-};
-static_assert(sizeof areaHints / sizeof areaHints[0] == AREA_HINT_COUNT);
-
 // The attribute rows and their stars.
 constexpr int ATTRIBUTE_ROW_Y = 270;
 constexpr int ATTRIBUTE_ROW_SPACING = 32;
 
-// Hints in the grey of the status bar's help lines; everything else in white.
-constexpr float HINT_GREY[3] = {0.66f, 0.69f, 0.74f};
-
 struct NewManagerScreen {
     uint8_t nationListOpen = 0;
     int16_t nationScroll = LOWEST_SCROLL;
-    int16_t repeatDelay = FIRST_REPEAT_DELAY;
-    uint32_t lastRepeat = 0;
-    int heldButton = -1;    // the +/- button pressed at the last frame
-    bool repeating = false; // the held button has stepped once already
-    bool refusalHeard = false;
-    uint32_t lastRefusal = 0;
+    RepeatButton stepper{STEP_REPEAT};
     uint8_t blinkOn = 0;
     uint32_t lastBlink = 0;
 };
@@ -135,16 +110,6 @@ int StepButtonAt(float x, float y) {
     return -1;
 }
 
-// One, two or three lines centred across the screen at the bottom.
-void DrawHintLines(KBitmapFont* font, const int* texts, int count) {
-    static constexpr int ys[3][3] = {{550, 0, 0}, {540, 560, 0}, {535, 550, 565}};
-    int lines = 0;
-    while (lines < count && texts[lines] != 0) ++lines;
-    if (lines == 0) return;
-    for (int i = 0; i < lines; ++i)
-        font->DrawTextCentered(Text(texts[i]), 0, GAME_WIDTH, ys[lines - 1][i]);
-}
-
 float NameWidth(KBitmapFont* font) {
     float w = font != nullptr ? font->TextWidth(world.managerName) : 0;
     return w > 0 ? w : 0;
@@ -154,28 +119,14 @@ const char* NationName(int nation) {
     return IsNation(nation) ? world.nations[nation].longName : "";
 }
 
-void DrawHints(KBitmapFont* font) {
-    float x = PointerX(), y = PointerY();
-    switch (shell.hovered) {
-        case NEW_MANAGER_RESET: font->DrawTextCentered(Text(412), 0, GAME_WIDTH, 550); break;
-        case NEW_MANAGER_CONFIRM:
-            font->DrawTextCentered(Text(413), 0, GAME_WIDTH, 540);
-            font->DrawTextCentered(Text(414), 0, GAME_WIDTH, 560);
-            break;
-        case NEW_MANAGER_NATIONS: font->DrawTextCentered(Text(415), 0, GAME_WIDTH, 550); break;
-        default: break;
-    }
-    for (const AreaHint& h : areaHints)
-        if (InRect(x, y, h.x1, h.y1, h.x2, h.y2)) DrawHintLines(font, h.texts, 3);
-}
-
 void DrawFigures(KBitmapFont* font) {
     font->DrawTextCentered(NationName(world.manager.nation), 525, 720, 189);
     font->DrawNumberCentered(world.manager.age, 445, 485, 165);
     font->DrawNumberCentered(world.stableCount, 700, 720, 165);
     font->DrawTextCentered("Starting Cash", 600, 675, 465);
     int month = std::clamp(world.month, 0, BOOK_MONTHS - 1);
-    int cash = world.money - world.expense[month][1] - world.expense[month][2];
+    int cash =
+        world.money - world.expense[month][EXPENSE_EQUIPMENT] - world.expense[month][EXPENSE_STAFF];
     font->DrawNumberCentered(cash, 690, 745, 465);
     font->DrawTextCentered("$", 740, 750, 465);
 }
@@ -219,13 +170,6 @@ void DrawNationList(KBitmapFont* font, KGraphicBase* painter) {
                                318 + NATION_ROW_HEIGHT * (row - 5));
 }
 
-void PlayRefusal(uint32_t now) {
-    if (screen.refusalHeard && now - screen.lastRefusal < REFUSAL_SOUND_GAP) return;
-    PlaySoundNamed("canc");
-    screen.refusalHeard = true;
-    screen.lastRefusal = now;
-}
-
 bool Step(const StepButton& b) {
     if (b.attribute < 0) return StepManagerAge(b.step);
     return b.step > 0 ? RaiseManagerAttribute(b.attribute) : LowerManagerAttribute(b.attribute);
@@ -233,25 +177,15 @@ bool Step(const StepButton& b) {
 
 void StepButtonsInput() {
     int button = LeftButtonDown() ? StepButtonAt(PointerX(), PointerY()) : -1;
-    if (button != screen.heldButton) {
-        screen.heldButton = button;
-        screen.repeating = false;
-        screen.repeatDelay = FIRST_REPEAT_DELAY;
-    }
-    if (button < 0) return;
     uint32_t now = Milliseconds();
-    if (now - screen.lastRepeat < uint32_t(screen.repeatDelay)) return;
+    if (!screen.stepper.Due(button, now)) return;
     const StepButton& b = stepButtons[button];
     if (!Step(b)) {
-        PlayRefusal(now);
+        screen.stepper.Refused(now);
         return;
     }
-    if (b.attribute >= 0) PlaySoundNamed("click");
-    if (screen.repeating)
-        screen.repeatDelay = static_cast<int16_t>(
-            std::max(FASTEST_REPEAT_DELAY, screen.repeatDelay - REPEAT_DELAY_STEP));
-    screen.repeating = true;
-    screen.lastRepeat = now;
+    if (b.attribute >= 0) PlaySound(SOUND_EFFECT_CLICK);
+    screen.stepper.Acted(now);
 }
 
 void NationListInput() {
@@ -261,7 +195,7 @@ void NationListInput() {
         int nation = screen.nationScroll + (int(y) - LIST_TOP) / NATION_ROW_HEIGHT;
         if (IsNation(nation)) world.manager.nation = static_cast<int16_t>(nation);
         screen.nationListOpen = 0;
-        PlaySoundNamed("click");
+        PlaySound(SOUND_EFFECT_CLICK);
         WaitButtonRelease();
     } else if (InRect(x, y, 716, LIST_TOP, 738, TRACK_PRESS_BOTTOM)) {
         // Dragging along the track scrolls the list under the pointer.
@@ -272,18 +206,15 @@ void NationListInput() {
 }
 
 bool HotspotInput() {
-    if (!LeftButtonDown()) return false;
-    int button = shell.hovered;
-    if (button < NEW_MANAGER_RESET || button > NEW_MANAGER_NATIONS) return false;
-    PlaySoundNamed("click");
-    WaitButtonRelease();
+    int button = PressedHotspot(NEW_MANAGER_RESET, NEW_MANAGER_NATIONS);
+    if (button == 0) return false;
     switch (button) {
         case NEW_MANAGER_RESET:
             ResetNewManager();
             PlaceTextCursorAtEnd(world.managerName);
             break;
         case NEW_MANAGER_CONFIRM:
-            if (ConfirmNewManager()) GoToScreen(SCREEN_OVERVIEW);
+            if (ConfirmNewManager()) RequestScreen(SCREEN_OVERVIEW);
             break;
         case NEW_MANAGER_NATIONS:
             screen.nationListOpen = !screen.nationListOpen;
@@ -306,7 +237,7 @@ void EnterNewManagerScreen() {
     newManager.pool = std::max(0, ATTRIBUTE_POOL_AT_RESET + ATTRIBUTE_COUNT - spent);
     uint32_t now = Milliseconds();
     screen = NewManagerScreen{};
-    screen.lastRepeat = now - FIRST_REPEAT_DELAY;
+    screen.stepper.Reset(now);
     screen.lastBlink = now;
 }
 
@@ -326,11 +257,8 @@ void DrawNewManagerScreen() {
             float w = NameWidth(font);
             painter->FillRectangle(461 + w, 140, 471 + w, 152, 1, 1, 1, 0.5f);
         }
-        font->SetColor(HINT_GREY[0], HINT_GREY[1], HINT_GREY[2], 1);
-        DrawHints(font);
-        font->SetColor(1, 1, 1, 1);
     }
-    // The shared panel: on this screen the help of the attribute rows.
+    // The help of the buttons, the fields and the attribute rows.
     DrawStatusBar();
     if (font != nullptr) DrawFigures(font);
     DrawPoolAndStars();

@@ -5,21 +5,21 @@
 #include "engine/font.h"
 #include "engine/graphic.h"
 #include "engine/input.h"
-#include "game/ui/hotspots.h"
-#include "game/shell/main_loop.h"
-#include "game/ui/overlays.h"
-#include "game/ui/picture_slots.h"
-#include "game/shell/screen_table.h"
 #include "game/screens/screens.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/navigation_bar.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/screen_request.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
+#include "game/ui/status_bar.h"
 
 namespace {
 
-constexpr int MENU_PICTURE_SLOT = 6;
-constexpr int LOADSAVE_PICTURE_SLOT = 16;
+constexpr int MENU_PICTURE_SLOT = PICTURE_SLOT_MENU;
+constexpr int LOADSAVE_PICTURE_SLOT = PICTURE_SLOT_LOAD_SAVE;
 
 enum OptionsHotspot {
     HOTSPOT_LOAD = 7,
@@ -30,8 +30,6 @@ enum OptionsHotspot {
 constexpr int BUTTON_SOURCE_X = 318, BUTTON_STEP = 33;
 constexpr int BUTTON_WIDTH = 158, BUTTON_HEIGHT = 32;
 constexpr int BUTTON_X = 375, BUTTON_Y = 360;
-constexpr int NAVIGATION_BUTTONS = 6, NAVIGATION_SIZE = 76, NAVIGATION_STEP = 75;
-constexpr int NAVIGATION_SOURCE_Y = 600, NAVIGATION_X = 25, NAVIGATION_Y = 19;
 
 // The slot list: rows of 20 pixels from y 149.
 constexpr int LIST_TOP = 149, ROW_HEIGHT = 20;
@@ -62,20 +60,19 @@ void PressButton(int button) {
     switch (button) {
         case HOTSPOT_LOAD:
             // A refused load has said why and left the game as it was.
-            if (LoadSlot(options.selected)) GoToScreen(SCREEN_OVERVIEW);
+            if (LoadSlot(options.selected)) RequestScreen(SCREEN_OVERVIEW);
             break;
         case HOTSPOT_SAVE:
             if (!shell.gameInProgress) break; // nothing to save before a career is under way
             if (SaveSlot(options.selected)) {
                 ReadSlotTitles(); // the row shows the new title should the overview refuse
-                GoToScreen(SCREEN_OVERVIEW);
+                RequestScreen(SCREEN_OVERVIEW);
             }
             break;
         case HOTSPOT_NEW_GAME:
-            GenerateWorldOnScreen(); // the screen shows black while the title is entered
             // The new career starts from the title, no longer over a career screen.
             shell.optionsOpen = 0;
-            GoToScreen(SCREEN_TITLE);
+            RequestNewWorld(SCREEN_TITLE);
             break;
         default: break;
     }
@@ -100,13 +97,7 @@ void EnterOptionsScreen() {
     }
     ReadSlotTitles();
     // Opened from the title there is no career screen to go to.
-    if (shell.previousScreen != SCREEN_TITLE) {
-        for (int k = 0; k < NAVIGATION_BUTTONS; ++k) {
-            DefineHotspot(1 + k, NAVIGATION_STEP * k, NAVIGATION_SOURCE_Y, NAVIGATION_SIZE,
-                          NAVIGATION_SIZE, NAVIGATION_X + NAVIGATION_STEP * k, NAVIGATION_Y, 1,
-                          HOTSPOT_DRAW_OPAQUE, MENU_PICTURE_SLOT);
-        }
-    }
+    if (shell.previousScreen != SCREEN_TITLE) DefineNavigationBar();
     hotspots.count = OPTIONS_HOTSPOT_COUNT;
 }
 
@@ -140,14 +131,11 @@ void DrawOptionsScreen() {
 }
 
 void OptionsScreenInput() {
-    if (!LeftButtonDown()) return;
-    const int button = shell.hovered;
-    if (button >= HOTSPOT_LOAD && button <= HOTSPOT_NEW_GAME) {
-        PlaySoundNamed("click");
-        WaitButtonRelease();
+    if (const int button = PressedHotspot(HOTSPOT_LOAD, HOTSPOT_NEW_GAME)) {
         PressButton(button);
         return;
     }
+    if (!LeftButtonDown()) return;
     const int mouseX = MouseX(), mouseY = MouseY();
     if (InRect(mouseX, mouseY, PICK_X1, LIST_TOP, PICK_X2, PICK_Y2))
         options.selected = SlotAtHeight(mouseY);

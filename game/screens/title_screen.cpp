@@ -5,11 +5,11 @@
 #include "engine/clock.h"
 #include "engine/font.h"
 #include "engine/input.h"
-#include "game/ui/hotspots.h"
 #include "game/career/new_manager.h"
-#include "game/ui/picture_slots.h"
-#include "game/shell/screen_table.h"
 #include "game/screens/screens.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/screen_request.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
@@ -51,7 +51,7 @@ void EnterTitleScreen() {
 }
 
 void DrawTitleScreen() {
-    DrawPicture(0, 0, 0, PICTURE_OPAQUE);
+    DrawPicture(PICTURE_SLOT_TITLE, 0, 0, PICTURE_OPAQUE);
     KBitmapFont* font = shellObjects.smallFont;
     if (font != nullptr) {
         if (shell.hovered >= 1 && shell.hovered <= TITLE_BUTTONS)
@@ -61,28 +61,22 @@ void DrawTitleScreen() {
         std::snprintf(version, sizeof version, "Version %s", KORVANTA_VERSION);
         font->DrawTextRight(version, 790, 545);
     }
-    DrawPicture(1, 735, 10, PICTURE_BLENDED);
+    DrawPicture(PICTURE_SLOT_ENGINE_LOGO, 735, 10, PICTURE_BLENDED);
     DrawHoveredHotspot();
 }
 
 void TitleScreenInput() {
-    if (!LeftButtonDown()) return;
-    int button = shell.hovered;
-    if (button < TITLE_NEW_CAREER || button > TITLE_QUIT) return;
-    WaitButtonRelease();
-    PlaySoundNamed("click");
-    switch (button) {
-        case TITLE_NEW_CAREER: GoToScreen(SCREEN_NEW_MANAGER); break;
+    switch (PressedHotspot(TITLE_NEW_CAREER, TITLE_QUIT)) {
+        case TITLE_NEW_CAREER: RequestScreen(SCREEN_NEW_MANAGER); break;
         case TITLE_LOAD:
             // The options screen returns to the title; its toggle flag is not this
             // screen's business.
             shell.previousScreen = SCREEN_TITLE;
-            GoToScreen(SCREEN_OPTIONS);
+            RequestScreen(SCREEN_OPTIONS);
             break;
         case TITLE_QUICK_START:
             QuickStart();
-            // Refused (and left so) while the overview is not in this build.
-            GoToScreen(SCREEN_OVERVIEW);
+            RequestScreen(SCREEN_OVERVIEW);
             break;
         case TITLE_QUIT: shell.quit = 1; break;
         default: break;

@@ -72,7 +72,7 @@ void DrawPointer() {
 void DrawShellFrame(KDisplayWindow* window) {
     window->SetView(0, 0, 0, 1, true);
     DrawScreen();
-    HandleInput();
+    HandleInput(); // and, at its end, the screen asked for
     DrawPointer();
 }
 
@@ -96,8 +96,7 @@ bool GenerateWorldOnScreen() {
 }
 
 bool EscapeTogglesOptions(int screen) {
-    return (screen >= SCREEN_OVERVIEW && screen <= SCREEN_SEARCH) || screen == SCREEN_NEXT_MONTH ||
-           screen == SCREEN_OPTIONS;
+    return IsCareerScreen(screen);
 }
 
 void ToggleOptions() {
@@ -110,7 +109,7 @@ void ToggleOptions() {
     int target = closing ? int{shell.previousScreen} : int{SCREEN_OPTIONS};
     if (closing && target == SCREEN_OPTIONS) target = SCREEN_TITLE; // nowhere else to go
     if (RoutinesOfScreen(target) == nullptr) {
-        PlaySoundNamed("canc");
+        PlaySound(SOUND_EFFECT_CANCEL);
         return;
     }
     world.message = 0;
@@ -147,8 +146,7 @@ void HandleGlobalKeys() {
     }
     if (IsKeyDown(KEY_SPACE)) {
         WaitKeyRelease(KEY_SPACE);
-        for (int16_t& injury : fight.fighters[PLAYER_SIDE].injuries)
-            injury = static_cast<int16_t>(std::min(injury + SPACE_INJURY, 32767));
+        HurtPlayerFighter(fight, SPACE_INJURY);
     }
 }
 

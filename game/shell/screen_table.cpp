@@ -3,11 +3,13 @@
 #include "game/shell/screen_table.h"
 
 #include "engine/input.h"
-#include "game/ui/hotspots.h"
+#include "game/screens/screens.h"
 #include "game/shell/main_loop.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/navigation_bar.h"
 #include "game/ui/notice_page.h"
 #include "game/ui/overlays.h"
-#include "game/screens/screens.h"
+#include "game/ui/screen_request.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
@@ -35,14 +37,6 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
 };
 static_assert(sizeof screenTable / sizeof screenTable[0] == SCREEN_COUNT + 1);
 
-// The common navigation buttons 1..6 of the career screens, and where each leads.
-constexpr int NAVIGATION_BUTTONS = 6;
-constexpr int16_t navigationTargets[NAVIGATION_BUTTONS + 1] = {
-    SCREEN_NONE,     SCREEN_NEXT_MONTH, SCREEN_OVERVIEW, SCREEN_FINANCES,
-    SCREEN_RANKINGS, SCREEN_SEARCH,     SCREEN_OPTIONS,
-};
-static_assert(sizeof navigationTargets / sizeof navigationTargets[0] == NAVIGATION_BUTTONS + 1);
-
 bool RunsInRoutine(const ScreenRoutines* routines) {
     return routines != nullptr && routines->enter != nullptr && routines->draw != nullptr &&
            routines->input != nullptr;
@@ -50,22 +44,24 @@ bool RunsInRoutine(const ScreenRoutines* routines) {
 
 // The common navigation; true when the input routine ends here.
 bool CommonNavigation() {
-    if (!ScreenHasNavigation(shell.screen) || !shell.buttonDown) return false;
+    if (!IsCareerScreen(shell.screen) || !shell.buttonDown) return false;
     if (shell.hovered < 1 || shell.hovered > NAVIGATION_BUTTONS) return false;
-    int target = navigationTargets[shell.hovered];
+    const int button = shell.hovered;
+    const int target = navigationButtons[button].target;
     if (RoutinesOfScreen(target) == nullptr) {
         // A screen this build does not have: refused, nothing changes.
-        PlaySoundNamed("canc");
+        PlaySound(SOUND_EFFECT_CANCEL);
         WaitButtonRelease();
         return true;
     }
-    PlaySoundNamed("click");
+    PlaySound(SOUND_EFFECT_CLICK);
     WaitButtonRelease();
     bool fromOptions = shell.screen == SCREEN_OPTIONS;
     // The options screen keeps the screen it returns to: were it to remember itself, ESC
     // could never leave it again.
     if (!fromOptions) shell.previousScreen = shell.screen;
     shell.screen = static_cast<int16_t>(target);
+    AdvanceTutorialByNavigation(button);
     if (target == SCREEN_OPTIONS) {
         shell.optionsOpen = 1;
         EnterScreen();
@@ -83,11 +79,6 @@ const ScreenRoutines* RoutinesOfScreen(int screen) {
     if (screen < 1 || screen > SCREEN_COUNT) return nullptr;
     const ScreenRoutines* routines = &screenTable[screen];
     return RunsInRoutine(routines) ? routines : nullptr;
-}
-
-bool ScreenHasNavigation(int screen) {
-    return screen == SCREEN_OVERVIEW || screen == SCREEN_FINANCES || screen == SCREEN_RANKINGS ||
-           screen == SCREEN_SEARCH || screen == SCREEN_NEXT_MONTH || screen == SCREEN_OPTIONS;
 }
 
 bool EnterScreen() {
@@ -109,7 +100,9 @@ void DrawScreen() {
     // The tutorial overlay joins here with the tutorial.
 }
 
-void HandleInput() {
+namespace {
+
+void RouteInput() {
     // A press that closes an overlay acts on nothing behind it.
     if (shell.buttonDown && shell.noticePage != 0) {
         WaitButtonRelease();
@@ -138,16 +131,30 @@ void HandleInput() {
     shell.buttonDown = LeftButtonDown() ? 1 : 0;
     shell.previouslyHovered = shell.hovered;
     shell.hovered = static_cast<int16_t>(FindHoveredHotspot(MouseX(), MouseY()));
-    if (shell.hovered != 0 && shell.hovered != shell.previouslyHovered) PlaySoundNamed("over");
+    if (shell.hovered != 0 && shell.hovered != shell.previouslyHovered)
+        PlaySound(SOUND_EFFECT_OVER);
 
     if (CommonNavigation()) return;
     // The screen just entered by the navigation runs its input in the same frame.
     if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->input();
 }
 
+} // namespace
+
+void HandleInput() {
+    RouteInput();
+    ApplyScreenRequest();
+}
+
+void ApplyScreenRequest() {
+    const ScreenRequest request = TakeScreenRequest();
+    if (request.newWorld) GenerateWorldOnScreen(); // the frame shows black meanwhile
+    if (request.screen != SCREEN_NONE) GoToScreen(request.screen);
+}
+
 bool GoToScreen(int screen) {
     if (RoutinesOfScreen(screen) == nullptr) {
-        PlaySoundNamed("canc");
+        PlaySound(SOUND_EFFECT_CANCEL);
         return false;
     }
     shell.screen = static_cast<int16_t>(screen);

@@ -11,6 +11,7 @@
 #include "engine/image_write.h"
 #include "engine/input.h"
 #include "engine/window.h"
+#include "game/shell/screen_table.h"
 #include "game/ui/shell_state.h"
 #include "game/world/messages.h"
 #include "game/world/world.h"
@@ -142,6 +143,7 @@ void Do(const ScriptStep& step) {
             Expect(step, step.command->probe, step.text, ProbeValue(step.command->probe));
             break;
         case ScriptStep::NOTICE: shell.noticePage = static_cast<int16_t>(step.a); break;
+        case ScriptStep::SCREEN: GoToScreen(step.a); break;
         case ScriptStep::MESSAGE:
             if (step.a == 0)
                 world.message = 0;

@@ -27,6 +27,7 @@ enum ScriptCommandKind : int {
     SCRIPT_NOTICE,        // notice N: shows notice page N (a test aid)
     SCRIPT_MESSAGE,       // message N: raises popup message N (a test aid)
     SCRIPT_QUIT,          // quit
+    SCRIPT_SCREEN,        // screen N: enters screen N as a move to it would (a test aid)
 };
 
 struct ScriptCommand {
@@ -76,6 +77,7 @@ struct ScriptStep {
         NOTICE,
         MESSAGE,
         QUIT,
+        SCREEN,
     } kind;
     const ScriptCommand* command;
     int a = 0, b = 0;

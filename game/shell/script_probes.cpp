@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/career/new_manager.h"
-#include "game/screens/options_screen.h"
 #include "game/saves/prefs.h"
 #include "game/saves/save_slot.h"
+#include "game/screens/options_screen.h"
 #include "game/shell/script_player.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"

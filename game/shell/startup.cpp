@@ -5,18 +5,19 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/display_check.h"
 #include "engine/font.h"
 #include "engine/input.h"
 #include "engine/mesh.h"
 #include "engine/tools.h"
 #include "engine/window.h"
-#include "engine/display_check.h"
-#include "game/shell/main_loop.h"
-#include "game/ui/picture_slots.h"
 #include "game/saves/prefs.h"
 #include "game/saves/save_slot.h"
+#include "game/shell/main_loop.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/script_player.h"
+#include "game/ui/boxer_model.h"
+#include "game/ui/picture_slots.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
@@ -30,9 +31,6 @@ constexpr int LAUNCHER_WIDTH = 400, LAUNCHER_HEIGHT = 300;
 constexpr int GAME_DEPTH = 32;
 constexpr int SMALL_FONT_GAP = 10, BIG_FONT_GAP = 5;
 constexpr uint32_t BETWEEN_WINDOWS_MS = 100;
-// Dragging inside this rectangle of the overview turns its 3D boxer.
-constexpr int MODEL_X1 = 44, MODEL_Y1 = 109, MODEL_X2 = 302, MODEL_Y2 = 367;
-constexpr int MODEL_CENTRE_X = 150;
 
 KBitmapFont* MakeFont(const char* file, const KGlyph* table, float gap) {
     auto* font = new KBitmapFont(file, table);
@@ -130,12 +128,12 @@ const char* WindowTitle() {
 }
 
 bool ShellEventHook(const KEvent& event) {
+    const ScreenRoutines* routines = RoutinesOfScreen(shell.screen);
+    if (routines != nullptr && routines->event != nullptr && !routines->event(event)) return false;
     if (event.type == EVENT_MOUSE_MOVE) {
         shell.eventX = static_cast<int16_t>(event.mouseX);
         shell.eventY = static_cast<int16_t>(event.mouseY);
-        if (LeftButtonDown() && shell.hovered == 0 &&
-            InRect(event.mouseX, event.mouseY, MODEL_X1, MODEL_Y1, MODEL_X2, MODEL_Y2))
-            shell.modelAngle = static_cast<float>(event.mouseX - MODEL_CENTRE_X);
+        TurnBoxerModelByDrag(event);
         return true;
     }
     if (event.type == EVENT_CHARACTER) {

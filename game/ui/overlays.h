@@ -8,5 +8,3 @@ void DrawNoticePage();
 void DrawMessagePopup();
 // The manager's five attributes, while world.managerPanelOpen.
 void DrawManagerPanel();
-// The status bar and the hover help at the bottom of the career screens.
-void DrawStatusBar();

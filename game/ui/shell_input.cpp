@@ -5,6 +5,8 @@
 #include "engine/input.h"
 #include "engine/window.h"
 #include "game/ui/shell_objects.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
 
 void WaitButtonRelease(KDisplayWindow* window) {
     if (window == nullptr) window = CurrentDisplayWindow();
@@ -18,4 +20,12 @@ void WaitButtonRelease(KDisplayWindow* window) {
 
 void WaitButtonRelease() {
     WaitButtonRelease(shellObjects.window);
+}
+
+int PressedHotspot(int first, int last) {
+    const int hotspot = shell.hovered;
+    if (!LeftButtonDown() || hotspot < first || hotspot > last || hotspot <= 0) return 0;
+    PlaySound(SOUND_EFFECT_CLICK);
+    WaitButtonRelease();
+    return hotspot;
 }

@@ -11,3 +11,8 @@ inline bool InRect(float x, float y, float x1, float y1, float x2, float y2) {
 void WaitButtonRelease(KDisplayWindow* window);
 // The same on the shell's current window.
 void WaitButtonRelease();
+
+// Every button of every screen is pressed the same way: while the left button is down over
+// one of the hotspots first..last, "click" plays, the release is waited for, and the hotspot
+// is returned for the caller to act on, once. 0 when no such press is under way.
+int PressedHotspot(int first, int last);

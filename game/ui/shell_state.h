@@ -2,23 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// The screen numbers the main loop dispatches on.
-enum ScreenNumber : int16_t {
-    SCREEN_NONE = 0,
-    SCREEN_TITLE = 1,
-    SCREEN_NEW_MANAGER = 2,
-    SCREEN_OVERVIEW = 3,
-    SCREEN_LAUNCHER = 4,
-    SCREEN_FINANCES = 5,
-    SCREEN_RANKINGS = 6,
-    SCREEN_SEARCH = 7,
-    SCREEN_CORNER = 8,
-    SCREEN_FIGHT = 9,
-    SCREEN_RESULT = 10,
-    SCREEN_NEXT_MONTH = 11,
-    SCREEN_OPTIONS = 12,
-};
-constexpr int SCREEN_COUNT = 12;
+#include "game/ui/screen_numbers.h"
 
 // Every screen is drawn for a frame of this size; the window scales it to fit.
 constexpr int GAME_WIDTH = 800, GAME_HEIGHT = 600;

@@ -3,8 +3,6 @@
 
 #include "engine/audio_clip.h"
 
-#include <cstring>
-
 namespace {
 
 struct EffectFile {
@@ -70,16 +68,6 @@ void PlaySound(SoundEffect effect) {
     if (effect < 0 || effect >= SOUND_EFFECT_TABLE_SIZE) return;
     ++requests[effect];
     if (KAudioClip* clip = SoundClip(effect)) clip->Play();
-}
-
-void PlaySoundNamed(const char* name) {
-    if (name == nullptr) return;
-    if (std::strcmp(name, "click") == 0)
-        PlaySound(SOUND_EFFECT_CLICK);
-    else if (std::strcmp(name, "over") == 0)
-        PlaySound(SOUND_EFFECT_OVER);
-    else if (std::strcmp(name, "canc") == 0)
-        PlaySound(SOUND_EFFECT_CANCEL);
 }
 
 KAudioClip* MusicStream() {

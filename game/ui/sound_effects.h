@@ -29,8 +29,6 @@ void LoadSounds();
 void FreeSounds();
 // Plays the effect from its start; nothing when it did not load.
 void PlaySound(SoundEffect effect);
-// The short names the screens use: "click", "over", "canc".
-void PlaySoundNamed(const char* name);
 KAudioClip* SoundClip(SoundEffect effect); // null when it did not load
 // How often the effect was asked for since the start, loaded or not: a silent machine
 // still tells the tests what the player would have heard.

@@ -62,7 +62,7 @@ bool TextField(char* text, KBitmapFont* font, int maxWidth, int maxLength, int x
     if (IsKeyDown(KEY_RETURN)) {
         // Waiting for the release is what makes a held Return end the entry only once.
         WaitKeyRelease(KEY_RETURN);
-        PlaySoundNamed("click");
+        PlaySound(SOUND_EFFECT_CLICK);
         return true;
     }
 

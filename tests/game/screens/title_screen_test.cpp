@@ -6,10 +6,10 @@
 
 #include "engine/clock.h"
 #include "engine/input.h"
-#include "game/ui/hotspots.h"
 #include "game/career/new_manager.h"
-#include "game/shell/screen_table.h"
 #include "game/screens/screens.h"
+#include "game/shell/screen_table.h"
+#include "game/ui/hotspots.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
 #include "game/world/generate.h"
@@ -55,6 +55,8 @@ protected:
         shell.hovered = static_cast<int16_t>(FindHoveredHotspot(x, y));
         SetMouseButton(1, true);
         TitleScreenInput();
+        ApplyScreenRequest(); // where the frame's input ends, the shell moves to the screen asked
+                              // for
         SetMouseButton(1, false);
     }
 };
