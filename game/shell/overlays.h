@@ -2,6 +2,8 @@
  *  career screen shares. */
 #pragma once
 
+class KGraphicBase;
+
 // The calendar notice of shell.noticePage (1..9).
 void DrawNoticePage();
 // The framed popup of the pending message (world.message above 0).
@@ -10,3 +12,6 @@ void DrawMessagePopup();
 void DrawManagerPanel();
 // The status bar and the hover help at the bottom of the career screens.
 void DrawStatusBar();
+// Darkens the whole frame under a notice or a popup, so it stands apart from the screen
+// it covers; `painter` is any loaded picture (the fill needs one), none leaves it undimmed.
+void DimScreenBehindOverlay(KGraphicBase* painter);
