@@ -9,7 +9,7 @@ Light comes from the upper left, as on every picture of the game.
 import math
 
 import numpy as np
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from PIL import ImageChops, ImageFilter
 
 from common import Canvas, mix, rgba, SCALE
 
