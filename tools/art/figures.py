@@ -6,7 +6,7 @@ Each part is painted flat and given its roundness by its own edges: darker on th
 from the lamp (upper left), lighter on the side toward it."""
 import math
 
-from PIL import ImageChops, ImageFilter
+from PIL import Image, ImageChops, ImageFilter
 
 from common import Canvas, mix, rgba, GOLD, GOLD_LIGHT, SCALE
 import faces
@@ -34,7 +34,6 @@ def shaded(c, paint, depth=0.6, rim=0.35, width=4.0):
     light = ImageChops.subtract(am, away).filter(ImageFilter.GaussianBlur(width * SCALE * 0.5))
     dark = ImageChops.multiply(dark, am).point(lambda v: int(v * depth))
     light = ImageChops.multiply(light, am).point(lambda v: int(v * rim))
-    from PIL import Image
     black = Image.new("RGBA", part.size, (10, 6, 6, 0))
     black.putalpha(dark)
     white = Image.new("RGBA", part.size, (255, 240, 220, 0))
