@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/career/exchange_order.h"
+#include "game/career/stable_opponent.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -15,6 +17,9 @@ constexpr int filterSkill[7] = {STRENGTH, AGILITY,   ENDURANCE, QUICKNESS,
 constexpr int UNRANKED_FROM = 101;
 constexpr int AGE_LOWEST = 16;
 constexpr int AGE_HIGHEST = 40;
+constexpr int SKILL_MINIMUM_LOWEST = 1;
+constexpr int SKILL_MINIMUM_HIGHEST = 100;
+constexpr int COUNT_HIGHEST = 99;
 constexpr int PORTRAITS_TO_DRAW = 37;
 // A starting stable that cannot be filled (a world without enough light, lowly ranked free
 // agents) stops short instead of drawing for ever.
@@ -139,15 +144,58 @@ void SearchBoxers(int mode) {
 }
 
 void SortResults(int mode, int column) {
-    int16_t* results = world.searchResults;
     const int count = std::clamp<int>(world.searchResultCount, 0, BOXER_COUNT);
-    // The exchange sort of every pair keeps the order stable from run to run.
-    for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < count; ++j) {
-            if (Before(mode, column, world.boxers[results[i]], world.boxers[results[j]]))
-                std::swap(results[i], results[j]);
-        }
+    FastExchangeSort(world.searchResults, count, [mode, column](int16_t a, int16_t b) {
+        return Before(mode, column, world.boxers[a], world.boxers[b]);
+    });
+}
+
+void ExchangeSortResults(int mode, int column) {
+    const int count = std::clamp<int>(world.searchResultCount, 0, BOXER_COUNT);
+    ExchangeSort(world.searchResults, count, [mode, column](int16_t a, int16_t b) {
+        return Before(mode, column, world.boxers[a], world.boxers[b]);
+    });
+}
+
+bool BoxerComesBefore(int mode, int column, int a, int b) {
+    if (!IsBoxerIndex(a) || !IsBoxerIndex(b)) return false;
+    return Before(mode, column, world.boxers[a], world.boxers[b]);
+}
+
+FilterRange RangeOfFilter(int filter) {
+    if (filter >= FILTER_MIN_STRENGTH && filter <= FILTER_MIN_CHARISMA)
+        return {SKILL_MINIMUM_LOWEST, SKILL_MINIMUM_HIGHEST, false};
+    switch (filter) {
+        case FILTER_CATEGORY: return {0, CATEGORY_COUNT, true};
+        case FILTER_AGE_MIN:
+        case FILTER_AGE_MAX: return {AGE_LOWEST, AGE_HIGHEST, false};
+        default: return {0, COUNT_HIGHEST, false};
     }
+}
+
+bool StepSearchFilter(int filter, int step) {
+    if (filter < 0 || filter >= SEARCH_FILTER_COUNT || step == 0) return false;
+    const FilterRange range = RangeOfFilter(filter);
+    int16_t& value = world.searchFilters[filter];
+    const int direction = step < 0 ? -1 : 1;
+    if (range.wraps) {
+        const int span = range.highest - range.lowest + 1;
+        const int held = std::clamp<int>(value, range.lowest, range.highest);
+        value =
+            static_cast<int16_t>((held - range.lowest + direction + span) % span + range.lowest);
+        return true;
+    }
+    int stepped = value + direction;
+    // A value left outside the range (a cleared filter is 0) comes back in at its nearer end.
+    if (stepped < range.lowest) {
+        if (direction < 0) return false;
+        stepped = range.lowest;
+    } else if (stepped > range.highest) {
+        if (direction > 0) return false;
+        stepped = range.highest;
+    }
+    value = static_cast<int16_t>(stepped);
+    return true;
 }
 
 bool MakeContractOffer(int boxer, int years, int percent) {
@@ -155,6 +203,8 @@ bool MakeContractOffer(int boxer, int years, int percent) {
         RaiseMessage(MESSAGE_OFFER_INCOMPLETE);
         return false;
     }
+    // The signing's message tells this boxer's terms.
+    world.negotiatingBoxer = static_cast<int16_t>(boxer);
     if (FirstEmptySlot() < 0 || world.stableCount >= STABLE_SLOTS) {
         RaiseMessage(MESSAGE_STABLE_FULL);
         return false;
@@ -162,6 +212,11 @@ bool MakeContractOffer(int boxer, int years, int percent) {
     BoxerRecord& b = world.boxers[boxer];
     if (b.owner != OWNER_FREE) {
         RaiseMessage(MESSAGE_OFFER_REFUSED); // a retired or signed boxer takes no offer
+        return false;
+    }
+    // Signed, he would meet one of his new stablemates in a fight already booked.
+    if (BookedAgainstStable(boxer)) {
+        RaiseMessage(MESSAGE_OPPONENT_OF_OWN_BOXER);
         return false;
     }
     const float reputation = world.manager.reputation;
