@@ -9,6 +9,7 @@
 #include "game/ui/screen_numbers.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
+#include "game/ui/skill_labels.h"
 #include "game/world/interface_texts.h"
 #include "game/world/labels.h"
 #include "game/world/world.h"
@@ -46,6 +47,7 @@ void DrawStatusBar() {
             font->DrawTextLeft(ManagerLine().c_str(), 500, 71);
             font->DrawTextRight(DateLabel(world.month, world.year).c_str(), 754, 71);
         }
+        if (SkillLabelsShown(shell.screen)) DrawSkillLabels();
     }
     DrawHoverHelp();
 }
