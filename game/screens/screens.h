@@ -17,6 +17,11 @@ void EnterNewManagerScreen();
 void DrawNewManagerScreen();
 void NewManagerScreenInput();
 
+// Screen 7: the boxer market.
+void EnterMarketScreen();
+void DrawMarketScreen();
+void MarketScreenInput();
+
 // Screen 12: options, load and save.
 void EnterOptionsScreen();
 void DrawOptionsScreen();
