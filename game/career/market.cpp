@@ -2,6 +2,7 @@
 #include "game/career/market.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "game/career/exchange_order.h"
@@ -53,6 +54,13 @@ bool Kept(const BoxerRecord& b, int mode) {
     return true;
 }
 
+// The skill of a column 2..8 of the skills view.
+Skill SkillOfColumn(int column) {
+    static constexpr Skill skillOfColumn[9] = {STRENGTH, STRENGTH,  STRENGTH,  QUICKNESS, AGILITY,
+                                               STAMINA,  ENDURANCE, TECHNIQUE, CHARISMA};
+    return skillOfColumn[std::clamp(column, 2, 8)];
+}
+
 // Whether entry a comes before entry b in the column's order.
 bool Before(int mode, int column, const BoxerRecord& a, const BoxerRecord& b) {
     if (column == 1) return std::strncmp(SurnameOf(a), SurnameOf(b), NAME_LENGTH + 1) < 0;
@@ -66,10 +74,42 @@ bool Before(int mode, int column, const BoxerRecord& a, const BoxerRecord& b) {
             default: return a.category > b.category;
         }
     }
-    static constexpr Skill skillOfColumn[9] = {STRENGTH, STRENGTH,  STRENGTH,  QUICKNESS, AGILITY,
-                                               STAMINA,  ENDURANCE, TECHNIQUE, CHARISMA};
-    Skill s = skillOfColumn[std::clamp(column, 2, 8)];
+    Skill s = SkillOfColumn(column);
     return a.skill[s] > b.skill[s];
+}
+
+// The column's order as a key a boxer, so the fast sort compares plain numbers in exactly
+// Before's order: the figure itself, negated where the most come first; for the surname its
+// first eight bytes as one number, the rest compared only between equal beginnings.
+constexpr int PREFIX_BYTES = 8;
+struct ColumnKeys {
+    float number[BOXER_COUNT];
+    uint64_t prefix[BOXER_COUNT];
+};
+ColumnKeys columnKeys;
+
+float NumberKey(int mode, int column, const BoxerRecord& b) {
+    if (mode == SEARCH_BY_STATISTICS) {
+        switch (column) {
+            case 2: return -b.wins;
+            case 3: return -b.draws;
+            case 4: return b.losses;
+            case 5: return -b.koWins;
+            case 6: return b.age;
+            default: return -b.category;
+        }
+    }
+    return -b.skill[SkillOfColumn(column)];
+}
+
+uint64_t NamePrefix(const char* name) {
+    uint64_t prefix = 0;
+    bool ended = false;
+    for (int k = 0; k < PREFIX_BYTES; ++k) {
+        ended = ended || name[k] == '\0';
+        prefix = prefix << 8 | (ended ? 0u : static_cast<unsigned char>(name[k]));
+    }
+    return prefix;
 }
 
 // Another portrait than every other boxer of the stable has.
@@ -145,9 +185,37 @@ void SearchBoxers(int mode) {
 
 void SortResults(int mode, int column) {
     const int count = std::clamp<int>(world.searchResultCount, 0, BOXER_COUNT);
-    FastExchangeSort(world.searchResults, count, [mode, column](int16_t a, int16_t b) {
-        return Before(mode, column, world.boxers[a], world.boxers[b]);
-    });
+    int16_t* results = world.searchResults;
+    for (int i = 0; i < count; ++i)
+        if (!IsBoxerIndex(results[i])) return; // a list that names nobody has no order
+    ColumnKeys& keys = columnKeys;
+    if (column == 1) {
+        for (int i = 0; i < count; ++i)
+            keys.prefix[results[i]] = NamePrefix(SurnameOf(world.boxers[results[i]]));
+        FastExchangeSort(results, count, [&keys](int16_t a, int16_t b) {
+            if (keys.prefix[a] != keys.prefix[b]) return keys.prefix[a] < keys.prefix[b];
+            // The same first eight bytes: equal names when they ended there, else the rest.
+            if ((keys.prefix[a] & 0xFF) == 0) return false;
+            return std::strncmp(SurnameOf(world.boxers[a]) + PREFIX_BYTES,
+                                SurnameOf(world.boxers[b]) + PREFIX_BYTES,
+                                NAME_LENGTH + 1 - PREFIX_BYTES) < 0;
+        });
+        return;
+    }
+    bool numbers = true;
+    for (int i = 0; i < count; ++i) {
+        const float key = NumberKey(mode, column, world.boxers[results[i]]);
+        keys.number[results[i]] = key;
+        numbers = numbers && key == key;
+    }
+    // A skill that is no number ties with everything, which no order but the exchange sort's
+    // own can follow.
+    if (!numbers) {
+        ExchangeSortResults(mode, column);
+        return;
+    }
+    FastExchangeSort(results, count,
+                     [&keys](int16_t a, int16_t b) { return keys.number[a] < keys.number[b]; });
 }
 
 void ExchangeSortResults(int mode, int column) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "career_world.h"
@@ -95,6 +97,29 @@ TEST(MarketOrder, EveryColumnOfBothViewsOverManyWorlds) {
         for (int mode : {SEARCH_BY_SKILLS, SEARCH_BY_STATISTICS})
             for (int column = 1; column <= 8; ++column) ExpectSameOrders(results, mode, column);
     }
+}
+
+TEST(MarketOrder, NamesAlikeInTheirFirstLettersAndSkillsThatAreNoNumber) {
+    career_test::WorldWithStable(7, {});
+    // Surnames that share their first eight letters or end within them, and empty ones.
+    const char* names[] = {"Schneider", "Schneiderhan", "Schneide", "Schneid", "", "Schneidera"};
+    std::vector<int16_t> results;
+    for (int i = 0; i < 60; ++i) {
+        const int entry = 1 + i % 6;
+        std::snprintf(world.surnames[entry].name, sizeof world.surnames[entry].name, "%s",
+                      names[i % 6]);
+        world.boxers[i].lastName = static_cast<int16_t>(entry);
+        results.push_back(static_cast<int16_t>(i));
+    }
+    ExpectSameOrders(results, SEARCH_BY_SKILLS, 1);
+    // A skill that is no number ties with everything: the exchange sort's own order then.
+    world.boxers[7].skill[STRENGTH] = std::numeric_limits<float>::quiet_NaN();
+    std::copy(results.begin(), results.end(), world.searchResults);
+    SortResults(SEARCH_BY_SKILLS, 2);
+    const std::vector<int16_t> fast = Results();
+    std::copy(results.begin(), results.end(), world.searchResults);
+    ExchangeSortResults(SEARCH_BY_SKILLS, 2);
+    EXPECT_EQ(fast, Results());
 }
 
 TEST(MarketOrder, AWholeWorldsResultsByNameBySkillAndByCategory) {
