@@ -70,7 +70,7 @@ def render_mesh(data, texture, height_cm, angle, win):
     of the 800 x 600 window, the model at (-0.525, y, z) tilted -85 degrees about x."""
     _, _, verts, faces = meshes.decode(data)
     tex = np.asarray(texture.convert("RGB")).astype(float)
-    y = (height_cm - 145) / 200.0
+    y = 0.17  # one floor for every height (game/ui/boxer_model.cpp)
     z = (height_cm - 150) / 250.0 - 2.4
 
     def rx(a):
