@@ -8,3 +8,8 @@ void DrawNoticePage();
 void DrawMessagePopup();
 // The manager's five attributes, while world.managerPanelOpen.
 void DrawManagerPanel();
+// The manager's name field of the career screens' top bar, (490, 64)-(760, 85).
+bool InManagerField(float x, float y);
+// A press on the manager's name field of a career screen (not the options, which give the
+// field no hint) opens the panel; the next click closes it. True when this press opened it.
+bool OpenManagerPanelByClick(int screen);
