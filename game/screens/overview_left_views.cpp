@@ -12,7 +12,6 @@
 #include "game/screens/overview_parts.h"
 #include "game/screens/overview_screen.h"
 #include "game/ui/boxer_model.h"
-#include "game/ui/picture_slots.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/world/labels.h"
@@ -49,13 +48,6 @@ struct LeftViews {
 };
 LeftViews views;
 
-// Fills go through a picture of the renderer; the overview's own, else the career sheet.
-void Fill(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
-    KGraphicBase* painter = pictureSlots[OVERVIEW_PICTURE_SLOT].picture;
-    if (painter == nullptr) painter = pictureSlots[PICTURE_SLOT_MENU].picture;
-    if (painter != nullptr) painter->FillRectangle(x1, y1, x2, y2, r, g, b, a);
-}
-
 void DrawBoxerModel(int boxer) {
     KMesh3D* mesh = shellObjects.boxerModel;
     KDisplayWindow* window = shellObjects.window;
@@ -77,7 +69,7 @@ void DrawBoxerView(int boxer, KBitmapFont* font) {
     } else if (views.portraitLoaded && shellObjects.portrait != nullptr) {
         shellObjects.portrait->DrawRegion(0, 0, BOX_SIDE, BOX_SIDE, BOX_X, BOX_Y);
     }
-    Fill(BOX_X, BOX_Y, BOX_X + BOX_SIDE, CAPTION_BAND_BOTTOM, 0, 0, 0, 0.45f);
+    FillOverviewRect(BOX_X, BOX_Y, BOX_X + BOX_SIDE, CAPTION_BAND_BOTTOM, 0, 0, 0, 0.45f);
     if (font == nullptr) return;
     font->SetColor(0.95f, 0.95f, 0.95f, 1);
     font->DrawTextCentered(BoxerDisplayName(boxer).c_str(), BOX_X, BOX_X + BOX_SIDE, CAPTION_Y);
@@ -89,8 +81,8 @@ void DrawHistoryView(int boxer, KBitmapFont* font) {
     for (int k = 0; k < count; ++k) {
         const float top = float(HISTORY_Y + HISTORY_STEP * k + HISTORY_LINE);
         const HistoryEntry& e = entries[k];
-        Fill(HISTORY_BAR_X1, top, HISTORY_BAR_X2, top + HISTORY_LINE, e.red, e.green, e.blue,
-             HISTORY_BAR_ALPHA);
+        FillOverviewRect(HISTORY_BAR_X1, top, HISTORY_BAR_X2, top + HISTORY_LINE, e.red, e.green,
+                         e.blue, HISTORY_BAR_ALPHA);
     }
     if (font == nullptr) return;
     font->SetColor(0.94f, 0.81f, 0.42f, 1);
@@ -114,9 +106,15 @@ void DrawGraphView(int boxer, KBitmapFont* font) {
     for (const GraphBar& bar : bars) {
         if (!bar.shown) continue;
         switch (bar.trend) {
-            case GRAPH_UP: Fill(bar.x1, bar.top, bar.x2, GRAPH_BOTTOM, 0, 0.8f, 0, 0.9f); break;
-            case GRAPH_DOWN: Fill(bar.x1, bar.top, bar.x2, GRAPH_BOTTOM, 0.8f, 0, 0, 0.9f); break;
-            default: Fill(bar.x1, bar.top, bar.x2, GRAPH_BOTTOM, 0.7f, 0.7f, 0.7f, 0.9f); break;
+            case GRAPH_UP:
+                FillOverviewRect(bar.x1, bar.top, bar.x2, GRAPH_BOTTOM, 0, 0.8f, 0, 0.9f);
+                break;
+            case GRAPH_DOWN:
+                FillOverviewRect(bar.x1, bar.top, bar.x2, GRAPH_BOTTOM, 0.8f, 0, 0, 0.9f);
+                break;
+            default:
+                FillOverviewRect(bar.x1, bar.top, bar.x2, GRAPH_BOTTOM, 0.7f, 0.7f, 0.7f, 0.9f);
+                break;
         }
     }
     if (font == nullptr) return;

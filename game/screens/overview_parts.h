@@ -71,6 +71,8 @@ constexpr Region resetLit = {376, 310, 80, 22};
 
 // Draws a region of the overview picture at (x, y), blended.
 void DrawOverviewRegion(const Region& region, float x, float y);
+// Fills (x1, y1)-(x2, y2), the far edges excluded, through a picture of the renderer.
+void FillOverviewRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
 // Defines hotspot `number` at (x, y) the size of `lit`, lit by it on hover.
 void DefineOverviewButton(int number, const Region& lit, int x, int y);
 

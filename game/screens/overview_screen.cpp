@@ -8,6 +8,7 @@
 
 #include "engine/clock.h"
 #include "engine/font.h"
+#include "engine/graphic.h"
 #include "game/screens/overview_parts.h"
 #include "game/screens/screens.h"
 #include "game/ui/hotspots.h"
@@ -182,6 +183,13 @@ void ChooseTab(int tab) {
 void DrawOverviewRegion(const Region& region, float x, float y) {
     DrawSprite(OVERVIEW_PICTURE_SLOT, region.x, region.y, region.w, region.h, x, y,
                PICTURE_BLENDED);
+}
+
+void FillOverviewRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
+    // The overview's own picture, else the career sheet: any picture of the renderer fills.
+    KGraphicBase* painter = pictureSlots[OVERVIEW_PICTURE_SLOT].picture;
+    if (painter == nullptr) painter = pictureSlots[PICTURE_SLOT_MENU].picture;
+    if (painter != nullptr) painter->FillRectangle(x1, y1, x2, y2, r, g, b, a);
 }
 
 void DefineOverviewButton(int number, const Region& lit, int x, int y) {

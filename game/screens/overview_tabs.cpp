@@ -9,7 +9,6 @@
 #include "game/career/boxer_overview.h"
 #include "game/career/contract_talks.h"
 #include "game/screens/overview_parts.h"
-#include "game/ui/picture_slots.h"
 #include "game/ui/screen_numbers.h"
 #include "game/ui/screen_request.h"
 #include "game/ui/sound_effects.h"
@@ -59,17 +58,14 @@ float BarLength(float value, float scale) {
     return std::min(length, BAR_ROOM);
 }
 
-void Fill(float x1, float y1, float x2, float y2, float r, float g, float b) {
-    if (KGraphicBase* painter = pictureSlots[OVERVIEW_PICTURE_SLOT].picture)
-        painter->FillRectangle(x1, y1, x2, y2, r, g, b, 1);
-}
-
 void DrawStatistics(const BoxerRecord& b, KBitmapFont* font) {
     const float seen = PotentialScale(world.manager.attributes[ATTRIBUTE_SCOUTING]);
     for (const SkillRow& row : skillRows) {
         const float top = float(row.y - BAR_ABOVE), bottom = float(row.y + BAR_BELOW);
-        Fill(row.x, top, row.x + BarLength(b.potential[row.skill], seen), bottom, 0.4f, 0, 0);
-        Fill(row.x, top, row.x + BarLength(b.skill[row.skill], 1), bottom, 0.7f, 0, 0);
+        FillOverviewRect(row.x, top, row.x + BarLength(b.potential[row.skill], seen), bottom, 0.4f,
+                         0, 0, 1);
+        FillOverviewRect(row.x, top, row.x + BarLength(b.skill[row.skill], 1), bottom, 0.7f, 0, 0,
+                         1);
     }
     if (font == nullptr) return;
     font->SetColor(0.95f, 0.95f, 0.95f, 1);
