@@ -1,6 +1,7 @@
 /** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
- *  title frame (the shared art, a new world, the texts, the title entered and drawn), and
- *  one title-screen frame, with each renderer on a headless window:
+ *  title frame (the shared art, a new world, the texts, the title entered and drawn), one
+ *  title-screen frame, and one boxer-overview frame in each of its left views (the 3D boxer,
+ *  the fight history, the ranking graph), with each renderer on a headless window:
  *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
@@ -11,15 +12,20 @@
 #include <memory>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/font.h"
+#include "engine/graphic.h"
+#include "engine/input.h"
+#include "engine/mesh.h"
 #include "engine/window.h"
+#include "game/career/new_manager.h"
 #include "game/shell/main_loop.h"
-#include "game/ui/picture_slots.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/startup.h"
+#include "game/ui/picture_slots.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
-#include "game/shell/startup.h"
 #include "game/world/interface_texts.h"
 
 namespace {
@@ -101,6 +107,52 @@ void TitleFrame(benchmark::State& state, bool openGL) {
     StopMusic();
 }
 
+// The player lets go of the button while a click waits for its release.
+void LetGo() {
+    SetMouseButton(1, false);
+}
+
+// One frame of the overview with its left view `view` (0 the 3D boxer or his portrait, 1 the
+// fight history, 2 the ranking graph), after a quick start; the pointer rests off every
+// button. OpenGL's frame is read back, so its time is the drawing's.
+void OverviewFrame(benchmark::State& state, bool openGL, int view) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    GenerateWorldOnScreen();
+    LoadTexts(0);
+    shellObjects.boxerModel = CreateMesh3D();
+    shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false);
+    shellObjects.portrait = CreateGraphic();
+    QuickStart();
+    shell.screen = SCREEN_OVERVIEW;
+    EnterScreen();
+    // The view button, clicked as the player would.
+    const int viewButtonY[3] = {150, 176, 201};
+    SetMessagePump(&LetGo);
+    SetMousePosition(360, viewButtonY[view]);
+    SetMouseButton(1, true);
+    DrawShellFrame(game.window.get());
+    SetMouseButton(1, false);
+    SetMousePosition(600, 400);
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        DrawShellFrame(game.window.get());
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    SetMessagePump(nullptr);
+    StopMusic();
+    delete shellObjects.boxerModel; // its texture, the portrait, goes after it
+    delete shellObjects.portrait;
+    shellObjects.boxerModel = nullptr;
+    shellObjects.portrait = nullptr;
+}
+
 } // namespace
 
 // The art decoded by three threads, and on the main thread alone for comparison.
@@ -114,3 +166,9 @@ BENCHMARK_CAPTURE(StartToTitle, opengl_one_thread, true, 0)
     ->Iterations(5);
 BENCHMARK_CAPTURE(TitleFrame, software, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TitleFrame, opengl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverviewFrame, software_boxer, false, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, software_history, false, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, software_graph, false, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, opengl_boxer, true, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, opengl_history, true, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, opengl_graph, true, 2)->Unit(benchmark::kMicrosecond);

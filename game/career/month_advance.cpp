@@ -57,7 +57,7 @@ void ContractRunsOut(int slot) {
     b.owner = OWNER_FREE;
     b.contractMonths = 0;
     RemoveFromStable(slot);
-    world.selectedBoxer = world.manager.stable[0];
+    SelectStableSlot(0);
 }
 
 // Returns false when the career ended and the advance must stop where it is.
@@ -114,7 +114,7 @@ void AgeStableBoxer(int boxer) {
         }
         b.contractMonths = 0;
         RemoveFromStable(StableSlotOf(boxer));
-        world.selectedBoxer = world.manager.stable[0];
+        SelectStableSlot(0);
         return;
     }
 
@@ -250,5 +250,5 @@ void AdvanceMonth(const MonthAdvanceOptions& options) {
     if (R(150) < 5 && !MessageShowing() && options.randomEvents) RaiseRandomEvent();
     ManagerAge();
     KeepStableSkillsAlive();
-    world.selectedBoxer = -1;
+    ClearSelection();
 }

@@ -17,6 +17,11 @@ void EnterNewManagerScreen();
 void DrawNewManagerScreen();
 void NewManagerScreenInput();
 
+// Screen 3: the boxer overview, the manager's home screen.
+void EnterOverviewScreen();
+void DrawOverviewScreen();
+void OverviewScreenInput();
+
 // Screen 12: options, load and save.
 void EnterOptionsScreen();
 void DrawOptionsScreen();

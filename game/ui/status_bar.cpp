@@ -33,6 +33,22 @@ void DrawBottomFigures(KBitmapFont* font) {
                        165, 512);
 }
 
+// The names of the seven skills over the overview's statistics bars.
+struct SkillLabel {
+    int16_t text;
+    int16_t x, y;
+};
+constexpr SkillLabel skillLabels[SKILL_COUNT] = {
+    {67, 55, 403},  {68, 55, 426},  {69, 55, 449},  // strength, agility, endurance
+    {70, 240, 403}, {71, 240, 426}, {72, 240, 449}, // quickness, stamina, technique
+    {73, 55, 472},                                  // charisma
+};
+
+bool SkillLabelsShow() {
+    return shell.screen == SCREEN_OVERVIEW && world.overviewTab == 1 &&
+           IsBoxerIndex(world.selectedBoxer);
+}
+
 } // namespace
 
 void DrawStatusBar() {
@@ -46,6 +62,11 @@ void DrawStatusBar() {
             font->DrawTextLeft(ManagerLine().c_str(), 500, 71);
             font->DrawTextRight(DateLabel(world.month, world.year).c_str(), 754, 71);
         }
+    }
+    if (font != nullptr && SkillLabelsShow()) {
+        font->SetColor(0.95f, 0.95f, 0.95f, 1.0f);
+        for (const SkillLabel& label : skillLabels)
+            font->DrawTextLeft(Text(label.text), label.x, label.y);
     }
     DrawHoverHelp();
 }
