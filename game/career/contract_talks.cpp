@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/career/booking.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/stable.h"
@@ -54,6 +55,7 @@ bool ReleaseBoxer(int slot) {
     // Releasing costs nothing: the boxer simply walks out of his contract.
     b->contractMonths = 0;
     b->owner = OWNER_FREE;
+    FreePendingFights(world.manager.stable[slot]);
     RemoveFromStable(slot);
     world.selectedBoxer = world.manager.stable[0];
     world.selectedSlot = 0;
