@@ -85,6 +85,10 @@ void FreePendingFights(int boxer) {
     RefreshBookedFlags();
 }
 
+bool WithinChallengeReach(int ownRank, int opponentRank) {
+    return ownRank - opponentRank <= MAX_PLACES_ABOVE && opponentRank - ownRank <= MAX_PLACES_BELOW;
+}
+
 bool RestingAfterTopTenFight(int slot) {
     int boxer = BoxerOfSlot(slot);
     if (boxer < 0 || world.boxers[boxer].rank > 10) return false;
@@ -214,13 +218,17 @@ int ShownBooking(int slot) {
     return PendingFight(BoxerOfSlot(slot));
 }
 
+int CancellationCost(int fight) {
+    return fight >= 0 && fight < FIGHT_COUNT ? world.fights[fight].purse / 2 : 0;
+}
+
 bool CancelFight(int slot, int fight) {
     int boxer = BoxerOfSlot(slot);
     if (boxer < 0 || fight < 0 || fight >= FIGHT_COUNT) return false;
     FightRecord& f = world.fights[fight];
     // Only a fight still to come: a fought one is the boxer's history.
     if (f.boxerA != boxer || !Pending(f)) return false;
-    world.money -= f.purse / 2;
+    world.money -= CancellationCost(fight);
     FreeRecord(f);
     RefreshBookedFlags();
     return true;

@@ -28,6 +28,8 @@ void FreePendingFights(int boxer);
 // opponent chosen, or -1 after message 1, is what world.opponent holds afterwards; the other
 // refusals leave it as it was.
 int ChooseOpponent(int slot, int row);
+// A boxer of rank ownRank may challenge opponentRank: at most 5 places above, 9 below.
+bool WithinChallengeReach(int ownRank, int opponentRank);
 // Whether the top-ten rest rule keeps the slot's boxer from booking now.
 bool RestingAfterTopTenFight(int slot);
 
@@ -43,6 +45,8 @@ int FightPurse(int ownRank, int opponentRank, int ownCategory, float ownCharisma
 
 // The booking the screen shows for the slot: its boxer's earliest pending fight, or -1.
 int ShownBooking(int slot);
-// Cancels the slot's pending booking at the cost of half its purse; false (nothing changes)
-// for any other record.
+// What cancelling the fight costs: half its purse (0 for no fight).
+int CancellationCost(int fight);
+// Cancels the slot's pending booking at that cost; false (nothing changes) for any other
+// record.
 bool CancelFight(int slot, int fight);

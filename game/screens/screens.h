@@ -21,3 +21,8 @@ void NewManagerScreenInput();
 void EnterOptionsScreen();
 void DrawOptionsScreen();
 void OptionsScreenInput();
+
+// Screen 6: the rankings of every category, and booking and cancelling a fight.
+void EnterRankingsScreen();
+void DrawRankingsScreen();
+void RankingsScreenInput();
