@@ -9,8 +9,8 @@ out="$top/build/fuzz"
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I"$top" \
     "$top/tests/fuzz/slot_loader_fuzz.cpp" \
-    "$top/game/shell/save_slot.cpp" "$top/game/shell/save_checks.cpp" \
-    "$top/game/shell/shell_state.cpp" "$top/game/world/world.cpp" \
+    "$top/game/saves/save_slot.cpp" "$top/game/saves/save_checks.cpp" \
+    "$top/game/world/world.cpp" \
     "$top/engine/atomic_file.cpp" "$top/engine/tools.cpp" "$top/engine/clock.cpp" \
     -o "$out/slot_loader_fuzz"
 "$out/slot_loader_fuzz" -max_total_time="$seconds" -max_len=2048 "$out/corpus"

@@ -92,9 +92,11 @@ void DrawLauncherScreen() {
         int hint = shell.hovered >= 0 && shell.hovered < HINT_COUNT ? shell.hovered : 0;
         font->DrawTextCentered(launcherHints[hint], 0, WINDOW_WIDTH, HINT_Y);
     }
+    // The lit box goes under the ticks: a box is opaque, and a tick drawn before it would
+    // vanish while the pointer is on it.
+    DrawHoveredHotspot();
     if (prefs.useSoftwareRenderer == 1) DrawTick(RENDERER_BOX_X);
     if (prefs.windowed == 0) DrawTick(WINDOWED_BOX_X);
-    DrawHoveredHotspot();
 }
 
 void LauncherScreenInput() {

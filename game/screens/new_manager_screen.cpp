@@ -149,12 +149,15 @@ void DrawPoolAndStars() {
 void DrawNationList(KBitmapFont* font, KGraphicBase* painter) {
     float x = PointerX(), y = PointerY();
     if (painter != nullptr) {
-        painter->FillRectangle(526, 207, 741, 441, 0, 0, 0, 0.7f);
+        // Opaque, so the stars and buttons under the open list do not show through it.
+        painter->FillRectangle(525, 206, 742, 442, 0.23f, 0.25f, 0.32f, 1.0f);
+        painter->FillRectangle(526, 207, 741, 441, 0.07f, 0.08f, 0.11f, 1.0f);
         painter->FillRectangle(720, 207, 741, 440, 0.55f, 0.35f, 0.15f, 0.25f);
         if (InRect(x, y, 526, 207, 714, 436)) {
             int row = (int(y) - LIST_TOP) / NATION_ROW_HEIGHT;
             float top = float(LIST_TOP + NATION_ROW_HEIGHT * row);
-            painter->FillRectangle(526, top, 715, top + NATION_ROW_HEIGHT, 1, 1, 1, 0.5f);
+            painter->FillRectangle(526, top, 715, top + NATION_ROW_HEIGHT, 0.83f, 0.65f, 0.23f,
+                                   0.45f);
         }
     }
     if (InRect(x, y, 720, 207, 740, TRACK_BOTTOM) && font != nullptr)

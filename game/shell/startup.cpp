@@ -31,6 +31,8 @@ constexpr int LAUNCHER_WIDTH = 400, LAUNCHER_HEIGHT = 300;
 constexpr int GAME_DEPTH = 32;
 constexpr int SMALL_FONT_GAP = 10, BIG_FONT_GAP = 5;
 constexpr uint32_t BETWEEN_WINDOWS_MS = 100;
+// The boxer model's lamp: ambient and diffuse strengths (Begin3D's own are 1 and 1).
+constexpr float BOXER_LIGHT_AMBIENT = 0.55f, BOXER_LIGHT_DIFFUSE = 0.75f;
 
 KBitmapFont* MakeFont(const char* file, const KGlyph* table, float gap) {
     auto* font = new KBitmapFont(file, table);
@@ -191,8 +193,12 @@ int RunGame(const StartOptions& options) {
     LoadPointers();
     HideSystemCursor();
     shellObjects.boxerModel = CreateMesh3D();
-    if (shellObjects.boxerModel != nullptr)
+    if (shellObjects.boxerModel != nullptr) {
         shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false);
+        // A softer lamp than the full white one: the figure keeps its shading and the
+        // texture's colours instead of washing out toward white.
+        shellObjects.boxerModel->SetLight(BOXER_LIGHT_AMBIENT, BOXER_LIGHT_DIFFUSE);
+    }
     shellObjects.portrait = CreateGraphic();
     window->SetEventHook(ShellEventHook);
 

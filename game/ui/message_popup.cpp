@@ -2,6 +2,7 @@
  *  from the message table and the world, and their drawing over the current screen. */
 #include "game/ui/message_popup.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -186,12 +187,15 @@ std::vector<PopupLine> PopupLines(int message) {
     return lines;
 }
 
-int PopupLineLeft(const PopupLine& line, float width) {
-    int left = static_cast<int>((line.x1 + line.x2 - width) / 2);
-    const int rightmost = POPUP_RIGHT - FRAME_MARGIN;
-    if (left + width > rightmost) left = static_cast<int>(rightmost - width);
-    if (left < line.leftmost) left = line.leftmost;
-    return left;
+int PopupLineLeft(const PopupLine& line, float width, float widest) {
+    // Every line of a message is centred on one axis: its band's centre, moved just far
+    // enough for the widest line to clear the event picture and the frame.
+    const float rightmost = POPUP_RIGHT - FRAME_MARGIN;
+    if (widest < width) widest = width;
+    float axis = (line.x1 + line.x2) / 2.0f;
+    if (axis + widest / 2 > rightmost) axis = rightmost - widest / 2;
+    if (axis - widest / 2 < line.leftmost) axis = line.leftmost + widest / 2;
+    return static_cast<int>(axis - width / 2);
 }
 
 const char* PopupPicture(int message) {
@@ -207,6 +211,7 @@ const char* PopupPicture(int message) {
 
 void DrawMessagePopup() {
     if (world.message <= 0) return;
+    DimScreenBehindOverlay(pictureSlots[FRAME_SLOT].picture);
     DrawFrame();
     const char* picture = PopupPicture(world.message);
     if (picture != nullptr) {
@@ -220,20 +225,25 @@ void DrawMessagePopup() {
     }
     KBitmapFont* font = shellObjects.smallFont;
     if (font == nullptr) return;
+    const std::vector<PopupLine> lines = PopupLines(world.message);
+    float widest = 0;
+    for (size_t k = 1; k < lines.size(); ++k)
+        if (!lines[k].wrapped) widest = std::max(widest, font->TextWidth(lines[k].text.c_str()));
     bool header = true;
-    for (const PopupLine& line : PopupLines(world.message)) {
+    for (const PopupLine& line : lines) {
         if (header) {
             font->SetColor(0.83f, 0.65f, 0.23f, 1.0f); // gold, as every title
         } else {
             font->SetColor(0.95f, 0.95f, 0.95f, 1.0f);
         }
-        header = false;
         if (line.wrapped) {
             font->DrawTextWrapped(line.text.c_str(), line.x1, line.x2, line.y, WRAP_CENTERED);
         } else {
             const float width = font->TextWidth(line.text.c_str());
-            font->DrawTextLeft(line.text.c_str(), PopupLineLeft(line, width), line.y);
+            font->DrawTextLeft(line.text.c_str(),
+                               PopupLineLeft(line, width, header ? width : widest), line.y);
         }
+        header = false;
     }
     font->SetColor(1, 1, 1, 1);
 }

@@ -25,8 +25,9 @@ constexpr int POPUP_PICTURE_X = 205, POPUP_PICTURE_Y = 280;
 // world holds now. Empty for a message number that shows nothing (0, or not in the table).
 std::vector<PopupLine> PopupLines(int message);
 
-// Where a centred line of that width starts.
-int PopupLineLeft(const PopupLine& line, float width);
+// Where a line of that width starts: the lines of a message share one centre, so `widest`
+// is the width of its widest line.
+int PopupLineLeft(const PopupLine& line, float width, float widest);
 
 // The event picture of the message ("data/gfx/random01.jpg" for 15 .. 04 for 18); null
 // for the messages that show none.

@@ -12,3 +12,8 @@ struct NoticePageLines {
 
 // The lines of page 1..9; {0, 0} for any other page.
 NoticePageLines LinesOfNoticePage(int page);
+
+// The card the notice is printed on (x2 and y2 exclusive): wide enough for the longest
+// line, with the calendar picture inside it on the card's own colour.
+constexpr int NOTICE_CARD_LEFT = 196, NOTICE_CARD_TOP = 150;
+constexpr int NOTICE_CARD_RIGHT = 604, NOTICE_CARD_BOTTOM = 450;

@@ -2,9 +2,14 @@
  *  career screen shares. */
 #pragma once
 
+class KGraphicBase;
+
 // The calendar notice of shell.noticePage (1..9).
 void DrawNoticePage();
 // The framed popup of the pending message (world.message above 0).
 void DrawMessagePopup();
 // The manager's five attributes, while world.managerPanelOpen.
 void DrawManagerPanel();
+// Darkens the whole frame under a notice or a popup, so it stands apart from the screen
+// it covers; `painter` is any loaded picture (the fill needs one), none leaves it undimmed.
+void DimScreenBehindOverlay(KGraphicBase* painter);

@@ -138,14 +138,20 @@ TEST_F(MessagePopup, EventLinesStandBesideTheirPicture) {
     EXPECT_EQ(PopupPicture(19), nullptr);
 
     const PopupLine plain = PopupLines(3)[1];
-    EXPECT_EQ(PopupLineLeft(plain, 100), 350) << "centred in 300..500";
-    EXPECT_EQ(PopupLineLeft(plain, 380), 210) << "a wide line spreads both ways";
-    EXPECT_EQ(PopupLineLeft(plain, 500), POPUP_LEFT + 10) << "but stays inside the frame";
+    EXPECT_EQ(PopupLineLeft(plain, 100, 100), 350) << "centred in 300..500";
+    EXPECT_EQ(PopupLineLeft(plain, 380, 380), 210) << "a wide line spreads both ways";
+    EXPECT_EQ(PopupLineLeft(plain, 500, 500), POPUP_LEFT + 10) << "but stays inside the frame";
     const PopupLine beside = PopupLines(16)[3];
     const int pictureEdge = POPUP_PICTURE_X + 150;
-    EXPECT_EQ(PopupLineLeft(beside, 100), 380) << "centred in 360..500";
-    EXPECT_GT(PopupLineLeft(beside, 205), pictureEdge) << "never over the picture";
-    EXPECT_LE(PopupLineLeft(beside, 205) + 205, POPUP_RIGHT);
+    EXPECT_EQ(PopupLineLeft(beside, 100, 100), 380) << "centred in 360..500";
+    EXPECT_GT(PopupLineLeft(beside, 205, 205), pictureEdge) << "never over the picture";
+    EXPECT_LE(PopupLineLeft(beside, 205, 205) + 205, POPUP_RIGHT);
+    // The lines of one message share one centre: a short line stays under the long one's
+    // middle instead of going back to the band's centre.
+    const int shortLeft = PopupLineLeft(beside, 100, 205);
+    const int longLeft = PopupLineLeft(beside, 205, 205);
+    EXPECT_NEAR(shortLeft + 50.0, longLeft + 102.5, 1.0);
+    EXPECT_NE(shortLeft, PopupLineLeft(beside, 100, 100));
 
     // The top-ten rule is one paragraph wrapped across the panel.
     std::vector<PopupLine> lines = PopupLines(43);
