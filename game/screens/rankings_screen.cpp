@@ -3,6 +3,7 @@
  *  rules are in game/career/booking and ranking_view. */
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,8 @@ constexpr int BOOKED_X = 0, BOOKED_Y = 632, BOOKED_WIDTH = 354, BOOKED_HEIGHT = 
 constexpr int LIST_X1 = 433, LIST_X2 = 756, LIST_TOP = 124, ROW_STEP = 17, ROW_HEIGHT = 16;
 constexpr int PICK_X2 = 755, PICK_Y2 = 459;
 constexpr int NAME_X = 485, NAME_WIDTH = 140;
+// The own boxer's name stays within x 130..330, the opponent's line inside the panel.
+constexpr float OWN_NAME_WIDTH = 200, OPPONENT_LINE_WIDTH = 360;
 
 // The tour's steps that wait for this screen, and the clips they start.
 constexpr int TOUR_PICK_BOXER = 4, TOUR_PICK_OPPONENT = 5, TOUR_BOOK = 6;
@@ -157,18 +160,39 @@ std::string ListName(KBitmapFont* font, const BoxerRecord& b) {
     return name;
 }
 
-std::string OwnName(const BoxerRecord& b) {
-    std::string_view surname = Surname(b);
-    if (surname.empty()) return std::string(FirstNameOf(b));
-    return FormatText("%s %s", surname, FirstNameOf(b));
+// The first form that fits the width; failing all, the last cut short letter by letter.
+std::string Fitted(KBitmapFont* font, std::initializer_list<std::string> forms, float width) {
+    std::string text;
+    for (const std::string& form : forms) {
+        text = form;
+        if (font->TextWidth(text.c_str()) <= width) return text;
+    }
+    while (!text.empty() && font->TextWidth(text.c_str()) > width) text.pop_back();
+    return text;
 }
 
-std::string OpponentLine(const BoxerRecord& b) {
+// "Surname Given", or "Surname G." when the two are too long for the panel.
+std::string OwnName(KBitmapFont* font, const BoxerRecord& b) {
+    std::string_view surname = Surname(b);
+    if (surname.empty()) return Fitted(font, {std::string(FirstNameOf(b))}, OWN_NAME_WIDTH);
+    return Fitted(font,
+                  {FormatText("%s %s", surname, FirstNameOf(b)),
+                   FormatText("%s %.1s.", surname, FirstNameOf(b))},
+                  OWN_NAME_WIDTH);
+}
+
+std::string OpponentLine(KBitmapFont* font, const BoxerRecord& b) {
     const char* nation = IsNation(b.nation) ? world.nations[b.nation].longName : "";
+    const int age = b.age;
     std::string_view surname = Surname(b);
     if (surname.empty())
-        return FormatText("%s, age %d, from %s", FirstNameOf(b), int(b.age), nation);
-    return FormatText("%s %s, age %d, from %s", surname, FirstNameOf(b), int(b.age), nation);
+        return Fitted(font, {FormatText("%s, age %d, from %s", FirstNameOf(b), age, nation)},
+                      OPPONENT_LINE_WIDTH);
+    return Fitted(font,
+                  {FormatText("%s %s, age %d, from %s", surname, FirstNameOf(b), age, nation),
+                   FormatText("%s %.1s., age %d, from %s", surname, FirstNameOf(b), age, nation),
+                   FormatText("%s, age %d, from %s", surname, age, nation)},
+                  OPPONENT_LINE_WIDTH);
 }
 
 int HoveredRow() {
@@ -246,7 +270,7 @@ void DrawOwnPanel(KBitmapFont* font) {
                                419);
     if (boxer < 0) return;
     const BoxerRecord& b = world.boxers[boxer];
-    font->DrawTextCentered(OwnName(b).c_str(), 130, 330, 189);
+    font->DrawTextCentered(OwnName(font, b).c_str(), 130, 330, 189);
     std::string status;
     if (b.fitness <= 2) {
         font->SetColor(0.88f, 0.28f, 0.24f, 1);
@@ -267,7 +291,7 @@ void DrawOpponentPanel(KBitmapFont* font) {
     if (!IsBoxerIndex(opponent)) return;
     const BoxerRecord& b = world.boxers[opponent];
     font->SetColor(0.95f, 0.95f, 0.95f, 1);
-    font->DrawTextCentered(OpponentLine(b).c_str(), 130, 330, 316);
+    font->DrawTextCentered(OpponentLine(font, b).c_str(), 130, 330, 316);
     bool hidden[SHOWN_STATS];
     HiddenStats(opponent, world.manager.attributes[ATTRIBUTE_SCOUTING], hidden);
     DrawStats(font, b, 331, hidden);

@@ -1,16 +1,22 @@
 /** @file rankings_screen_test.cpp The rankings screen driven as a player drives it, and drawn
  *  by the software renderer: the tour moves on only for a click that chose an opponent, a
  *  blank row and a step to nowhere are refused with the refusal sound alone, a blank row
- *  draws nothing, and the scouts' blur leaves the world's draws alone frame after frame. */
+ *  draws nothing, the scouts' blur leaves the world's draws alone frame after frame, and its
+ *  text lands where the art leaves room for it. */
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include <iterator>
+#include <string>
+
 #include "engine/font.h"
 #include "engine/input.h"
 #include "engine/window.h"
+#include "game/career/booking.h"
+#include "game/career/ranking_view.h"
 #include "game/screens/rankings_screen.h"
 #include "game/screens/screens.h"
 #include "game/shell/screen_table.h"
@@ -22,6 +28,7 @@
 #include "game/world/interface_texts.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
+#include "tests/game/text_layout.h"
 
 namespace {
 
@@ -220,4 +227,123 @@ TEST_F(RankingsDrawing, TheScoutsBlurLeavesTheWorldsDrawsAloneFrameAfterFrame) {
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(Part(Frame(), 50, 312, 410, 375), first) << "frame " << frame;
     EXPECT_EQ(RandomState(), generator);
+}
+
+namespace {
+
+// The widest entry of a name pool, by the game's font.
+int WidestName(KBitmapFont& font, const NameEntry* pool, int count) {
+    int widest = 1;
+    for (int k = 1; k <= count; ++k)
+        if (font.TextWidth(pool[k].name) > font.TextWidth(pool[widest].name)) widest = k;
+    return widest;
+}
+
+class RankingsText : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        window.reset(CreateDisplayWindow(false, false));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->OpenGameWindow(800, 600, 32, true, "rankings text"));
+        font = GlyphRecorder::MakeFont(smallGlyphs, &recorder);
+        shellObjects.smallFont = font.get();
+        ASSERT_TRUE(LoadTextsFrom(KORVANTA_SOURCE_DIR "/data/languages.ini"));
+        WorldWithTwoBoxers();
+        shell.hovered = 0;
+    }
+    void TearDown() override {
+        shellObjects.smallFont = nullptr;
+        font.reset();
+        window.reset();
+        shell.hovered = 0;
+    }
+    // Draws the screen and adds whatever of its text is out of place.
+    void Check(const std::vector<TextArea>& areas, const std::string& state) {
+        recorder->Clear();
+        DrawRankingsScreen();
+        ++states;
+        glyphs += recorder->Glyphs().size();
+        for (const std::string& fault : TextLayoutFaults(recorder->Glyphs(), areas))
+            if (faults.size() < 10) faults.push_back(state + ": " + fault);
+    }
+    static std::vector<TextArea> Areas(const char* state) {
+        std::vector<TextArea> areas = TextAreasOf("rankings"), more = TextAreasOf(state);
+        areas.insert(areas.end(), more.begin(), more.end());
+        return areas;
+    }
+
+    std::unique_ptr<KDisplayWindow> window;
+    std::unique_ptr<KBitmapFont> font;
+    GlyphRecorder* recorder = nullptr;
+    std::vector<std::string> faults;
+    int states = 0;
+    size_t glyphs = 0;
+};
+
+} // namespace
+
+TEST_F(RankingsText, EveryTextStaysInItsFieldAndOffTheLabelsAndArrows) {
+    // The own boxer and the opponent carry the widest names of the pools, the opponent the
+    // widest nation, and every stat has two digits.
+    const int first = WidestName(*font, world.firstNames, world.firstNameCount);
+    const int surname = WidestName(*font, world.surnames, world.surnameCount);
+    int nation = 1;
+    for (int n = 1; n <= NATION_COUNT; ++n)
+        if (font->TextWidth(world.nations[n].longName) >
+            font->TextWidth(world.nations[nation].longName))
+            nation = n;
+    const int own = world.manager.stable[0], opponent = BoxerOfRank(18);
+    for (int boxer : {own, opponent}) {
+        BoxerRecord& b = world.boxers[boxer];
+        b.firstName = static_cast<int16_t>(first);
+        b.lastName = static_cast<int16_t>(surname);
+        b.nation = static_cast<int16_t>(nation);
+        b.age = 40;
+        for (float& skill : b.skill) skill = 99;
+    }
+    shell.screen = SCREEN_RANKINGS;
+    EnterScreen();
+    world.opponent = static_cast<int16_t>(opponent);
+    world.manager.attributes[ATTRIBUTE_SCOUTING] = 8;
+
+    // Every category and page, the pointer over each part of the screen in turn.
+    const std::vector<TextArea> open = Areas("rankings_date");
+    const int points[][2] = {{300, 120}, {300, 190}, {300, 240}, {300, 340},
+                             {300, 420}, {600, 300}, {5, 5}};
+    for (int category = 1; category <= CATEGORY_COUNT; ++category) {
+        world.viewCategory = static_cast<int16_t>(category);
+        BuildRankingRows(category);
+        const auto& p = points[category % std::size(points)];
+        SetMousePosition(p[0], p[1]);
+        Check(open, "category " + std::to_string(category));
+    }
+    for (int hovered = 7; hovered <= 15; ++hovered) {
+        shell.hovered = static_cast<int16_t>(hovered);
+        Check(open, "hint of hotspot " + std::to_string(hovered));
+    }
+    shell.hovered = 0;
+    for (int fitness : {1, 8}) {
+        world.boxers[own].fitness = static_cast<int16_t>(fitness);
+        Check(open, "fitness " + std::to_string(fitness));
+    }
+
+    // Booked: the panel's date and a three-figure purse, and the cancel button's hint.
+    world.boxers[own].fitness = 8;
+    ASSERT_GE(BookFight(0, opponent, 11, world.year), 0);
+    world.fights[ShownBooking(0)].purse = 999;
+    shell.hovered = 0;
+    EnterScreen();
+    const std::vector<TextArea> booked = Areas("rankings_booked");
+    for (int hovered : {0, 16}) {
+        shell.hovered = static_cast<int16_t>(hovered);
+        for (const auto& p : points) {
+            SetMousePosition(p[0], p[1]);
+            Check(booked, "booked, hotspot " + std::to_string(hovered));
+        }
+    }
+    EXPECT_GT(glyphs, size_t(states) * 200) << "the screen printed its text";
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    EXPECT_EQ(all, "");
 }
