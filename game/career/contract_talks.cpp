@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/career/booking.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/stable.h"
@@ -65,6 +66,7 @@ bool ReleaseBoxer(int slot) {
     world.money -= ReleaseFee(slot);
     b->contractMonths = 0;
     b->owner = OWNER_FREE;
+    FreePendingFights(world.manager.stable[slot]);
     RemoveFromStable(slot);
     SelectStableSlot(0);
     return true;

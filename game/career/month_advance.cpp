@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/career/booking.h"
 #include "game/career/finances.h"
 #include "game/career/random_events.h"
 #include "game/career/training.h"
@@ -56,6 +57,7 @@ void ContractRunsOut(int slot) {
     world.eventBoxer = static_cast<int16_t>(boxer);
     b.owner = OWNER_FREE;
     b.contractMonths = 0;
+    FreePendingFights(boxer);
     RemoveFromStable(slot);
     SelectStableSlot(0);
 }
@@ -113,6 +115,7 @@ void AgeStableBoxer(int boxer) {
             if (i != boxer && other.category == b.category && other.rank >= oldRank) --other.rank;
         }
         b.contractMonths = 0;
+        FreePendingFights(boxer);
         RemoveFromStable(StableSlotOf(boxer));
         SelectStableSlot(0);
         return;
@@ -226,8 +229,6 @@ bool Challenge(int challenger, int targetRank) {
 }
 
 void AdvanceMonth(const MonthAdvanceOptions& options) {
-    for (uint8_t& flag : world.booked) flag = 0;
-
     for (int i = 0; i < BOXER_COUNT; ++i) {
         BoxerRecord& b = world.boxers[i];
         if (b.owner == OWNER_FREE) {
@@ -250,5 +251,7 @@ void AdvanceMonth(const MonthAdvanceOptions& options) {
     if (R(150) < 5 && !MessageShowing() && options.randomEvents) RaiseRandomEvent();
     ManagerAge();
     KeepStableSkillsAlive();
+    // The flags follow the schedule: a fight booked months ahead keeps its boxer booked.
+    RefreshBookedFlags();
     ClearSelection();
 }

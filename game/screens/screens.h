@@ -26,3 +26,8 @@ void OverviewScreenInput();
 void EnterOptionsScreen();
 void DrawOptionsScreen();
 void OptionsScreenInput();
+
+// Screen 6: the rankings of every category, and booking and cancelling a fight.
+void EnterRankingsScreen();
+void DrawRankingsScreen();
+void RankingsScreenInput();

@@ -27,7 +27,7 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterOverviewScreen, DrawOverviewScreen, OverviewScreenInput},       // 3 boxer overview
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
     {nullptr, nullptr, nullptr},                                          // 5 finances
-    {nullptr, nullptr, nullptr},                                          // 6 rankings
+    {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
     {nullptr, nullptr, nullptr},                                          // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner
     {nullptr, nullptr, nullptr},                                          // 9 fight

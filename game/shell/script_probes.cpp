@@ -12,6 +12,7 @@ namespace {
 const std::span<const Probe> probeTables[] = {
     shellProbes,
     overviewProbes,
+    rankingsProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "game/career/contract_talks.h"
+#include "game/career/booking.h"
+#include "game/ui/hotspots.h"
 #include "game/ui/hover_help.h"
 #include "game/ui/screen_numbers.h"
 #include "game/world/world.h"
@@ -17,6 +19,17 @@ bool OverviewTabShows() {
 }
 int SelectedReleaseFee() {
     return ReleaseFee(world.selectedSlot);
+}
+
+// Rankings: the date arrows (hotspot 11) are hidden while the selected boxer has a booking.
+bool DateSelectorShown() {
+    return hotspots.records[11].group > 0;
+}
+bool BookingShown() {
+    return hotspots.records[11].group == HOTSPOT_DISABLED;
+}
+int CancelCost() {
+    return CancellationCost(world.shownBooking);
 }
 
 // clang-format off
@@ -71,6 +84,20 @@ constexpr HoverHelpRow rows[] = {
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 266, 610, 282, {60, 61, 62}},  // psychology
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 284, 610, 300, {63, 64}},      // negotiation
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 302, 610, 318, {65, 66}},      // fifth attribute
+    // Rankings: OK, the page buttons, cancel with its cost; the category, the own boxer, his
+    // stats, the opponent, the date or the booking in its place, and the list.
+    {SCREEN_RANKINGS, 13, 13, 0, 0, 0, 0, {204, 205}},                // OK
+    {SCREEN_RANKINGS, 14, 14, 0, 0, 0, 0, {206}},                     // previous page
+    {SCREEN_RANKINGS, 15, 15, 0, 0, 0, 0, {207}},                     // next page
+    {SCREEN_RANKINGS, 16, 16, 0, 0, 0, 0, {208, 209}, nullptr, nullptr, CancelCost}, // cancel
+    {SCREEN_RANKINGS, 0, 0, 71, 109, 390, 131, {210, 211, 212}},      // the category
+    {SCREEN_RANKINGS, 0, 0, 98, 179, 365, 202, {213, 214, 215}},      // the own boxer
+    {SCREEN_RANKINGS, 0, 0, 45, 215, 416, 269, {216, 217}},           // his stats
+    {SCREEN_RANKINGS, 0, 0, 45, 315, 416, 367, {218, 219}},           // the opponent
+    {SCREEN_RANKINGS, 0, 0, 98, 407, 365, 435, {220, 221}, DateSelectorShown}, // the date
+    {SCREEN_RANKINGS, 0, 0, 65, 407, 218, 435, {222}, BookingShown},  // the booked date
+    {SCREEN_RANKINGS, 0, 0, 245, 407, 400, 435, {223, 224}, BookingShown}, // the booked purse
+    {SCREEN_RANKINGS, 0, 0, 430, 100, 750, 460, {225, 226, 227}},     // the list
 };
 // clang-format on
 static_assert(std::size(rows) == HOVER_HELP_ROW_COUNT);
