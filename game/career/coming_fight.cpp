@@ -17,11 +17,9 @@ bool InStable(int boxer) {
 } // namespace
 
 bool StableFightDueNextMonth() {
-    int month = 0, year = 0;
-    NextMonth(month, year);
     for (const FightRecord& f : world.fights) {
         if (f.boxerA == -1 || f.winner != WINNER_NOT_FOUGHT) continue;
-        if (f.month != month || f.year != year) continue;
+        if (!DatedNextMonth(f.month, f.year)) continue;
         if (InStable(f.boxerA) || InStable(f.boxerB)) return true;
     }
     return false;

@@ -1,27 +1,21 @@
 /** @file next_month.cpp Fights due, instant results and the next-month button. */
 #include "game/career/next_month.h"
 
+#include "game/career/booking.h"
 #include "game/career/month_advance.h"
 #include "game/fight/fight_result.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
 
-namespace {
-
-bool DueNextMonth(const FightRecord& f) {
-    if (world.month >= 11) return f.year > world.year && f.month == 0;
-    return f.year == world.year && f.month == world.month + 1;
-}
-
-} // namespace
-
 int BuildFightRows(int (&rows)[FIGHT_ROWS]) {
     int count = 0;
     for (int& row : rows) row = -1;
     for (int i = 0; i < FIGHT_COUNT && count < FIGHT_ROWS; ++i) {
         const FightRecord& f = world.fights[i];
-        if (f.winner != WINNER_NOT_FOUGHT || !IsBoxerIndex(f.boxerA) || !DueNextMonth(f)) continue;
+        if (f.winner != WINNER_NOT_FOUGHT || !IsBoxerIndex(f.boxerA) ||
+            !DatedNextMonth(f.month, f.year))
+            continue;
         if (world.boxers[f.boxerA].owner != OWNER_PLAYER) continue;
         rows[count++] = i;
     }

@@ -140,8 +140,7 @@ constexpr Skill barSkills[SCOUTED_BARS] = {STRENGTH,  QUICKNESS, AGILITY, STAMIN
                                            ENDURANCE, TECHNIQUE, CHARISMA};
 
 // The list's columns 2..8 in the skills view: the skill shown, and its place in the order the
-// scouting draws for the list (strength, agility, endurance, quickness, stamina, technique,
-// charisma).
+// scouting draws for the list (listedSkills).
 struct SkillColumn {
     Skill skill;
     int16_t draw;
@@ -385,8 +384,8 @@ void DrawRowFigures(KBitmapFont* font, int boxer, int y) {
             font->DrawTextCentered(world.categories[b.category].shortName, x1, x2 + 1, y);
         return;
     }
-    bool hidden[SCOUTED_BARS];
-    ScoutedHidden(boxer, Scouting(), hidden, SCOUTED_BARS);
+    bool hidden[LISTED_SKILLS];
+    HiddenSkills(boxer, Scouting(), hidden);
     for (int k = 0; k < 7; ++k) {
         ColumnSpan(k + 2, &x1, &x2);
         const SkillColumn& column = skillColumns[k];

@@ -17,6 +17,11 @@ void EnterNewManagerScreen();
 void DrawNewManagerScreen();
 void NewManagerScreenInput();
 
+// Screen 3: the boxer overview, the manager's home screen.
+void EnterOverviewScreen();
+void DrawOverviewScreen();
+void OverviewScreenInput();
+
 // Screen 7: the boxer market.
 void EnterMarketScreen();
 void DrawMarketScreen();
@@ -26,3 +31,8 @@ void MarketScreenInput();
 void EnterOptionsScreen();
 void DrawOptionsScreen();
 void OptionsScreenInput();
+
+// Screen 6: the rankings of every category, and booking and cancelling a fight.
+void EnterRankingsScreen();
+void DrawRankingsScreen();
+void RankingsScreenInput();

@@ -24,10 +24,10 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {nullptr, nullptr, nullptr},                                          // 0 none
     {EnterTitleScreen, DrawTitleScreen, TitleScreenInput},                // 1 title
     {EnterNewManagerScreen, DrawNewManagerScreen, NewManagerScreenInput}, // 2 new manager
-    {nullptr, nullptr, nullptr},                                          // 3 boxer overview
+    {EnterOverviewScreen, DrawOverviewScreen, OverviewScreenInput},       // 3 boxer overview
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
     {nullptr, nullptr, nullptr},                                          // 5 finances
-    {nullptr, nullptr, nullptr},                                          // 6 rankings
+    {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
     {EnterMarketScreen, DrawMarketScreen, MarketScreenInput},             // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner
     {nullptr, nullptr, nullptr},                                          // 9 fight
@@ -134,6 +134,7 @@ void RouteInput() {
     if (shell.hovered != 0 && shell.hovered != shell.previouslyHovered)
         PlaySound(SOUND_EFFECT_OVER);
 
+    if (OpenManagerPanelByClick(shell.screen)) return;
     if (CommonNavigation()) return;
     // The screen just entered by the navigation runs its input in the same frame.
     if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->input();

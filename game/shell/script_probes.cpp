@@ -11,6 +11,8 @@ namespace {
 // Every probe table; a new screen's joins here.
 const std::span<const Probe> probeTables[] = {
     shellProbes,
+    overviewProbes,
+    rankingsProbes,
     marketProbes,
 };
 

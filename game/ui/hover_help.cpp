@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "game/career/coming_fight.h"
 #include "game/ui/navigation_bar.h"
+#include "game/ui/overlays.h"
 #include "game/ui/screen_numbers.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int MANAGER_FIELD_X1 = 490, MANAGER_FIELD_Y1 = 64;
-constexpr int MANAGER_FIELD_X2 = 760, MANAGER_FIELD_Y2 = 85;
 constexpr int MANAGER_FIELD_HINT = 53;
 constexpr int16_t BOOKED_FIGHT_WARNING[2] = {45, 46};
 
@@ -109,8 +108,7 @@ int HelpLineY(int line, int count) {
 std::vector<HelpLine> HoverHelpLines(int screen, int hovered, int mouseX, int mouseY) {
     if (IsCareerScreen(screen)) {
         if (hovered >= 1 && hovered <= NAVIGATION_BUTTONS) return NavigationHint(hovered);
-        if (screen != SCREEN_OPTIONS && InRect(mouseX, mouseY, MANAGER_FIELD_X1, MANAGER_FIELD_Y1,
-                                               MANAGER_FIELD_X2, MANAGER_FIELD_Y2)) {
+        if (screen != SCREEN_OPTIONS && InManagerField(mouseX, mouseY)) {
             const int16_t texts[1] = {MANAGER_FIELD_HINT};
             return BottomLines(texts, 1);
         }

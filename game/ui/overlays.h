@@ -13,3 +13,8 @@ void DrawManagerPanel();
 // Darkens the whole frame under a notice or a popup, so it stands apart from the screen
 // it covers; `painter` is any loaded picture (the fill needs one), none leaves it undimmed.
 void DimScreenBehindOverlay(KGraphicBase* painter);
+// The manager's name field of the career screens' top bar, (490, 64)-(760, 85).
+bool InManagerField(float x, float y);
+// A press on the manager's name field of a career screen (not the options, which give the
+// field no hint) opens the panel; the next click closes it. True when this press opened it.
+bool OpenManagerPanelByClick(int screen);

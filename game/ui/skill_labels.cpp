@@ -9,6 +9,7 @@
 #include "game/ui/screen_numbers.h"
 #include "game/ui/shell_objects.h"
 #include "game/world/interface_texts.h"
+#include "game/world/world.h"
 
 namespace {
 
@@ -28,12 +29,16 @@ static_assert(sizeof skillLabels / sizeof skillLabels[0] == 7);
 void DrawSkillLabels() {
     KBitmapFont* font = shellObjects.smallFont;
     if (font == nullptr) return;
-    font->SetColor(0.66f, 0.69f, 0.74f, 1.0f);
+    font->SetColor(0.95f, 0.95f, 0.95f, 1.0f);
     for (const SkillLabel& label : skillLabels)
         font->DrawTextLeft(Text(label.text), label.x, label.y);
     font->SetColor(1, 1, 1, 1);
 }
 
 bool SkillLabelsShown(int screen) {
-    return screen == SCREEN_SEARCH && prefs.searchView != SEARCH_BY_STATISTICS;
+    switch (screen) {
+        case SCREEN_OVERVIEW: return world.overviewTab == 1 && IsBoxerIndex(world.selectedBoxer);
+        case SCREEN_SEARCH: return prefs.searchView != SEARCH_BY_STATISTICS;
+        default: return false;
+    }
 }

@@ -47,7 +47,7 @@ void DrawStatusBar() {
             font->DrawTextLeft(ManagerLine().c_str(), 500, 71);
             font->DrawTextRight(DateLabel(world.month, world.year).c_str(), 754, 71);
         }
-        if (SkillLabelsShown(shell.screen)) DrawSkillLabels();
     }
+    if (SkillLabelsShown(shell.screen)) DrawSkillLabels();
     DrawHoverHelp();
 }

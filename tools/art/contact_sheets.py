@@ -76,7 +76,7 @@ def render_mesh(data, texture, height_cm, angle, win, light=LIGHT):
     clamped, then times the texture)."""
     _, _, verts, faces = meshes.decode(data)
     tex = np.asarray(texture.convert("RGB")).astype(float)
-    y = (height_cm - 145) / 200.0
+    y = 0.17  # one floor for every height (game/ui/boxer_model.cpp)
     z = (height_cm - 150) / 250.0 - 2.4
 
     def rx(a):

@@ -11,7 +11,8 @@
 
 namespace {
 
-// "market-filter-N" for the 15 filter values, "stable-boxer-N" for the six slots.
+// "market-filter-N" for the 15 filter values, "stable-boxer-N" for slots 1..5 (slot 0 is the
+// overview's probe).
 template <int N>
 std::string FilterValue() {
     return ProbeNumber(world.searchFilters[N]);
@@ -66,7 +67,6 @@ constexpr Probe probes[] = {
     {"market-unranked-only", false, [] { return ProbeNumber(world.searchSwitchOne); }},
     {"market-interested-only", false, [] { return ProbeNumber(world.searchSwitchTwo); }},
     {"prefs-file-search-view", false, SearchViewOnDisk},
-    {"stable-boxer-0", false, StableBoxer<0>},
     {"stable-boxer-1", false, StableBoxer<1>},
     {"stable-boxer-2", false, StableBoxer<2>},
     {"stable-boxer-3", false, StableBoxer<3>},

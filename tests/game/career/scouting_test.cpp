@@ -1,60 +1,73 @@
-// What scouting lets the manager see: the figures behind "?" and the blur of the market's bars,
-// drawn as the boxer's own id seeds them, the same each time, the world's draws untouched.
+// The scouts' blur: the same boxer hides the same stats for the same scouting, drawn as from
+// a generator seeded with his index, and looking at him leaves the world's draws alone.
 #include <gtest/gtest.h>
 
 #include "game/career/scouting.h"
 #include "game/world/random.h"
 
-namespace {
-
-TEST(Scouting, TheSameBoxerLooksTheSameAndTheWorldDrawsOnUndisturbed) {
+TEST(Scouting, TheSameBoxerHidesTheSameStatsAndTheWorldDrawsOn) {
     Srand(4242);
-    const uint32_t state = RandomState();
-    float first[SCOUTED_BARS], again[SCOUTED_BARS];
-    bool hidden[7], hiddenAgain[7];
-    ScoutedBarFactors(321, 5, first);
-    ScoutedHidden(321, 5, hidden, 7);
-    EXPECT_EQ(RandomState(), state) << "looking at a boxer takes no draw of the world's";
-    R(1000); // the world moves on in between
-    ScoutedBarFactors(321, 5, again);
-    ScoutedHidden(321, 5, hiddenAgain, 7);
-    for (int k = 0; k < SCOUTED_BARS; ++k) {
-        EXPECT_EQ(first[k], again[k]) << k;
-        EXPECT_EQ(hidden[k], hiddenAgain[k]) << k;
-        EXPECT_TRUE(first[k] == 1.0f || (first[k] >= 0.5f && first[k] <= 1.41f)) << first[k];
+    const uint32_t before = RandomState();
+    bool first[SHOWN_STATS], again[SHOWN_STATS];
+    HiddenStats(1234, 8, first);
+    HiddenStats(1234, 8, again);
+    EXPECT_EQ(RandomState(), before);
+    for (int k = 0; k < SHOWN_STATS; ++k) EXPECT_EQ(first[k], again[k]) << k;
+
+    // What the world's generator seeded with the index would have drawn.
+    Srand(1234);
+    for (int k = 0; k < SHOWN_STATS; ++k) EXPECT_EQ(first[k], R(9) + 3 <= 5) << k;
+    Srand(4242);
+
+    // One point of scouting sees nothing; a great scout sees most of them.
+    bool blind[SHOWN_STATS], sharp[SHOWN_STATS];
+    HiddenStats(1234, 1, blind);
+    for (bool h : blind) EXPECT_TRUE(h);
+    int hiddenBySharp = 0;
+    for (int boxer = 0; boxer < 50; ++boxer) {
+        HiddenStats(boxer, 20, sharp);
+        for (bool h : sharp) hiddenBySharp += h;
     }
+    EXPECT_LT(hiddenBySharp, 50 * SHOWN_STATS / 3);
+    EXPECT_GT(hiddenBySharp, 0);
+    EXPECT_EQ(RandomState(), before);
 }
 
-TEST(Scouting, TheDrawsAreTheBoxersIdSeedsInTheListsOrder) {
-    // Seeded with the id: for each bar R(scouting + 1) + 3, then R(10); a bar is seen as it is
-    // when the first is above 5.
-    const int boxer = 77, scouting = 6;
-    float factors[SCOUTED_BARS];
-    ScoutedBarFactors(boxer, scouting, factors);
-    bool hidden[6];
-    ScoutedHidden(boxer, scouting, hidden, 6);
+TEST(Scouting, TheMarketListAddsCharismaToTheSameDraws) {
+    bool stats[SHOWN_STATS], skills[LISTED_SKILLS];
+    for (int boxer = 0; boxer < 50; ++boxer) {
+        HiddenStats(boxer, 6, stats);
+        HiddenSkills(boxer, 6, skills);
+        for (int k = 0; k < SHOWN_STATS; ++k) ASSERT_EQ(stats[k], skills[k]) << boxer;
+    }
     const uint32_t saved = RandomState();
+    Srand(77);
+    for (int k = 0; k < SHOWN_STATS; ++k) R(7);
+    const bool charisma = R(7) + 3 <= 5;
+    Srand(saved);
+    HiddenSkills(77, 6, skills);
+    EXPECT_EQ(skills[LISTED_SKILLS - 1], charisma);
+}
+
+TEST(Scouting, TheMarketsBarsAreBlurredByTheSameBoxersOwnDraws) {
+    // Seeded with the index: for each bar R(scouting + 1) + 3, then R(10); a bar is seen as it
+    // is when the first is above 5, else its height is off by R(10) / 10 + 0.5.
+    Srand(4242);
+    const uint32_t before = RandomState();
+    const int boxer = 77, scouting = 6;
+    float factors[SCOUTED_BARS], again[SCOUTED_BARS];
+    ScoutedBarFactors(boxer, scouting, factors);
+    ScoutedBarFactors(boxer, scouting, again);
+    EXPECT_EQ(RandomState(), before);
     Srand(boxer);
+    int blurred = 0;
     for (int k = 0; k < SCOUTED_BARS; ++k) {
         const int sharpness = R(scouting + 1) + 3;
         const float blur = R(10) / 10.0f + 0.5f;
         EXPECT_EQ(factors[k], sharpness > 5 ? 1.0f : blur) << k;
+        EXPECT_EQ(factors[k], again[k]) << k;
+        blurred += sharpness <= 5;
     }
-    Srand(boxer);
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(hidden[k], R(scouting + 1) + 3 <= 5) << k;
-    Srand(saved);
+    EXPECT_GT(blurred, 0) << "a boxer whose bars show some blur";
+    Srand(before);
 }
-
-TEST(Scouting, APoorScoutSeesNothingAndAGoodOneMost) {
-    bool hidden[7];
-    int hiddenByGoodScout = 0;
-    for (int boxer = 0; boxer < 200; ++boxer) {
-        ScoutedHidden(boxer, 2, hidden, 7); // R(3) + 3 is never above 5
-        for (bool h : hidden) EXPECT_TRUE(h);
-        ScoutedHidden(boxer, 30, hidden, 7);
-        for (bool h : hidden) hiddenByGoodScout += h;
-    }
-    EXPECT_LT(hiddenByGoodScout, 200 * 7 / 5);
-}
-
-} // namespace

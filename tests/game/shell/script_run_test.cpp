@@ -111,6 +111,17 @@ TEST_F(ScriptRunTest, TheLastShotIsWaitedForBeforeTheRunEnds) {
     EXPECT_FALSE(scriptRun.finished);
 }
 
+TEST_F(ScriptRunTest, AMaskIsWrittenBesideTheNextShotOnly) {
+    ASSERT_TRUE(Start("mask 44 109 302 367\nshot masked\nshot plain\nframes 1\n"));
+    BeginScript();
+    std::ifstream mask(folder / "shots" / "masked.mask");
+    int corners[4] = {};
+    ASSERT_TRUE(mask >> corners[0] >> corners[1] >> corners[2] >> corners[3]);
+    EXPECT_EQ(corners[0], 44);
+    EXPECT_EQ(corners[3], 367);
+    EXPECT_FALSE(std::filesystem::exists(folder / "shots" / "plain.mask"));
+}
+
 TEST_F(ScriptRunTest, AScriptThatCannotBeReadNeverStarts) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Start("frames 1\nframes x\n"));
