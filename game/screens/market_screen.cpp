@@ -148,6 +148,13 @@ struct SkillColumn {
 constexpr SkillColumn skillColumns[7] = {{STRENGTH, 0},  {QUICKNESS, 3}, {AGILITY, 1}, {STAMINA, 4},
                                          {ENDURANCE, 2}, {TECHNIQUE, 5}, {CHARISMA, 6}};
 
+constexpr bool EachColumnDrawsForItsOwnSkill() {
+    for (const SkillColumn& column : skillColumns)
+        if (listedSkills[column.draw] != column.skill) return false;
+    return true;
+}
+static_assert(EachColumnDrawsForItsOwnSkill());
+
 struct MarketScreen {
     int16_t listStart = 0;
     int16_t sortColumn = 1; // a new career's list comes sorted by name
