@@ -100,8 +100,8 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_RANKINGS, 0, 0, 430, 100, 750, 460, {225, 226, 227}},     // the list
 };
 // clang-format on
-static_assert(std::size(rows) == HOVER_HELP_ROW_COUNT);
 
 } // namespace
 
-const HoverHelpRow (&hoverHelpRows)[HOVER_HELP_ROW_COUNT] = rows;
+const std::span<const HoverHelpRow> hoverHelpRows = rows;
+const int HOVER_HELP_ROW_COUNT = static_cast<int>(std::size(rows));
