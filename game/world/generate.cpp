@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/data_folder.h"
 #include "engine/tools.h"
 #include "game/world/random.h"
 #include "game/world/ranking.h"
@@ -293,5 +294,5 @@ bool GenerateWorldFromFolder(const std::string& dataFolder) {
 }
 
 bool GenerateWorld() {
-    return GenerateWorldFromFolder(ProgramPath("data"));
+    return GenerateWorldFromFolder(DataFilePath(""));
 }
