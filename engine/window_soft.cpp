@@ -42,6 +42,7 @@ bool KDisplayWindowSoft::OpenGameWindow(int w, int h, int bits, bool windowed, c
     if (swapControl) SDL_RenderSetVSync(renderer, vsyncOff ? 0 : 1);
     hardwareAccelerated = false;
     frame.Resize(w, h);
+    frameOffscreen = true;
     SetSoftFrame(&frame);
     PlaceFrame();
     SwapFrame();

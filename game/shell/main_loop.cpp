@@ -9,6 +9,7 @@
 #include "game/fight/fight_state.h"
 #include "game/saves/prefs.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/screenshot_notice.h"
 #include "game/shell/script_player.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
@@ -73,6 +74,7 @@ void DrawShellFrame(KDisplayWindow* window) {
     window->SetView(0, 0, 0, 1, true);
     DrawScreen();
     HandleInput(); // and, at its end, the screen asked for
+    DrawScreenshotNotice(window);
     DrawPointer();
 }
 

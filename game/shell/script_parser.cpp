@@ -18,11 +18,12 @@ struct NamedKey {
     const char* name;
     int code;
 };
-constexpr int NAMED_KEY_COUNT = 9;
+constexpr int NAMED_KEY_COUNT = 10;
 constexpr NamedKey namedKeys[NAMED_KEY_COUNT] = {
     {"ESCAPE", KEY_ESCAPE}, {"RETURN", KEY_RETURN}, {"BACKSPACE", KEY_BACKSPACE},
     {"SPACE", KEY_SPACE},   {"TAB", KEY_TAB},       {"LEFT", KEY_LEFT},
     {"RIGHT", KEY_RIGHT},   {"UP", KEY_UP},         {"DOWN", KEY_DOWN},
+    {"LSHIFT", KEY_LSHIFT},
 };
 static_assert(sizeof namedKeys / sizeof namedKeys[0] == NAMED_KEY_COUNT);
 

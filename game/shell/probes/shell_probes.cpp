@@ -7,6 +7,7 @@
 #include "game/career/new_manager.h"
 #include "game/saves/prefs.h"
 #include "game/screens/options_screen.h"
+#include "game/shell/screenshot_notice.h"
 #include "game/shell/script_probes.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
@@ -61,6 +62,7 @@ constexpr Probe probes[] = {
     {"quit", false, [] { return ProbeNumber(shell.quit); }},
     {"tutorial", false, [] { return ProbeNumber(shell.tutorialOn); }},
     {"model-angle", false, [] { return ProbeNumber(static_cast<long long>(shell.modelAngle)); }},
+    {"screenshot-notice", true, [] { return ScreenshotNoticeText(); }},
 };
 
 } // namespace
