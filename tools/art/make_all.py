@@ -12,7 +12,7 @@ sys.path.insert(0, HERE)
 import regions  # noqa: E402
 
 FAMILIES = ["title", "screens", "fight", "widgets", "events", "sprites", "portraits", "layouts", "meshes",
-            "overview"]
+            "overview", "icon"]
 
 
 def main():
@@ -34,7 +34,7 @@ def main():
         mod = __import__({"title": "title_art", "screens": "screens", "fight": "fight_art",
                           "widgets": "widgets", "events": "events", "sprites": "sprites",
                           "portraits": "portraits", "layouts": "layouts", "meshes": "meshes",
-                          "overview": "overview_art"}[fam])
+                          "overview": "overview_art", "icon": "app_icon"}[fam])
         print("art: %s" % fam)
         mod.build(data if fam in ("layouts", "meshes") else gfx, reg)
     return 0
