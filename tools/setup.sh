@@ -33,6 +33,7 @@ packages=(
     python3-numpy vorbis-tools espeak-ng
     python3-pil fonts-dejavu-core fonts-liberation
     fonts-dejavu-extra
+    desktop-file-utils appstream groff-base
 )
 
 missing=()
