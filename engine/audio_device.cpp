@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_device.cpp The SDL audio device, the volume and pan tables and our mixer. */
 #include "engine/audio_device.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file data_path.cpp Finding data files whose names were written for a file system
  *  that ignores case. */
 #include "engine/data_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file data_path.h Opening data files by a name whose case may not match the disk. */
 #pragma once
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window.cpp What both windows share: the SDL window, event translation, frame
  *  placement, pacing, the hidden-window wait, screenshots and the built-in pointer. */
 #include "engine/window.h"

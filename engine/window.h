@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window.h The one game window: the renderer it is made for, windowed or
  *  fullscreen display, the per-frame present and the translation of desktop events into
  *  the engine's event record. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_gl.cpp The OpenGL game window. */
 #include "engine/window_gl.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_gl.h The game window of the OpenGL renderer: an SDL window with an
  *  OpenGL compatibility-profile context. */
 #pragma once

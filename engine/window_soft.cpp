@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_soft.cpp The software renderer's game window. */
 #include "engine/window_soft.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """French wording of the interface texts ("Fre"), by text number; see make_languages.py."""
 
 TEXTS = {

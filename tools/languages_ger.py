@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """German wording of the interface texts ("Ger"), by text number; see make_languages.py."""
 
 TEXTS = {

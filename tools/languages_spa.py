@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Spanish wording of the interface texts ("Spa"), by text number; see make_languages.py.
 
 The small font has no opening marks, so the texts do without exclamations and

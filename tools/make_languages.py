@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Rebuild Korvanta's interface texts, data/languages.ini.
 
 Usage (from the repository root):

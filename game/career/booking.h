@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file booking.h The rankings screen's rules: the ranking rows, whom a boxer may
  *  challenge and when, and booking or cancelling a fight with its rounds and purse. */
 #pragma once

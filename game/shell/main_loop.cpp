@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file main_loop.cpp The frame loop of the game window, its global keys and the pointer. */
 #include "game/shell/main_loop.h"
 

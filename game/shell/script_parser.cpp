@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_parser.cpp Reading a scripted-mode file: one command a line, checked whole
  *  before the program starts, so a typing slip is reported at once with its line. */
 #include "game/shell/script_player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file startup.h The program from start to end: preferences, sounds, the launcher, the game
  *  window, the shared art, a new world and the title, the main loop, and the orderly
  *  tear-down. */

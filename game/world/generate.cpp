@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file generate.cpp New world generation. The order of the draws is part of every rule
  *  here: one seed must give the same world on every machine. */
 #include "game/world/generate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file interface_texts.cpp Reading the interface texts and copying the short tables. */
 #include "game/world/interface_texts.h"
 

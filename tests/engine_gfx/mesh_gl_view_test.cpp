@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_gl_view_test.cpp The 3D view of the OpenGL renderer: where it lies, how a
  *  model is placed in it, and the 2D frame left as it was once it is closed. */
 #include <GL/gl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_test.cpp The game window of both renderers: fullscreen switching, event
  *  hooks, the fade, the clip rectangle, the hidden-window wait, screenshots and saved
  *  frames. */

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes every picture, mesh and layout file of data/ from scratch (deterministic).
 
     /usr/bin/python3 tools/art/make_all.py [--only family,...] [--out data] [--regions table]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_probes.cpp The shell's probes: the screens and overlays, the manager, the
  *  preferences (in memory and as written), the options' slot and the sounds the player would
  *  have heard. */

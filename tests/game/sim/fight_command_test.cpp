@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "korvanta-sim fight" as a player runs it: outcomes, one fight's cards and lines, refusals.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "korvanta-sim world" as a player runs it: the report, the JSON and its arguments.
 #include <gtest/gtest.h>
 
