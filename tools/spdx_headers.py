@@ -33,6 +33,10 @@ def comment_for(path, first_line):
 def sources():
     listed = subprocess.run(["git", "-C", TOP, "ls-files", "-z"], capture_output=True,
                             check=True).stdout.decode().split("\0")
+    return _sources(listed)
+
+
+def _sources(listed):
     for relative in filter(None, listed):
         path = os.path.join(TOP, relative)
         if relative.startswith("data/") or not os.path.isfile(path) or os.path.islink(path):
@@ -63,7 +67,12 @@ def add_header(path, leader):
 
 def main():
     check = "--check" in sys.argv[1:]
-    missing = [(r, l) for r, l in sources() if not has_header(os.path.join(TOP, r))]
+    try:
+        listed = list(sources())
+    except (OSError, subprocess.CalledProcessError):
+        print("not a git checkout: no list of sources, skipped")
+        return 77
+    missing = [(r, l) for r, l in listed if not has_header(os.path.join(TOP, r))]
     for relative, leader in missing:
         if check:
             print("no SPDX line: " + relative)
