@@ -57,7 +57,9 @@ void DrawScreenshotNotice(KDisplayWindow* window) {
         notice.showing = false;
     }
     const uint32_t now = Milliseconds();
-    if (window->ScreenshotCount() != notice.seenCount) {
+    // A window made where the last one was starts its count again: nothing new to tell.
+    if (window->ScreenshotCount() < notice.seenCount) notice.seenCount = window->ScreenshotCount();
+    if (window->ScreenshotCount() > notice.seenCount && !window->LastScreenshot().empty()) {
         notice.seenCount = window->ScreenshotCount();
         notice.shownAt = now;
         notice.showing = true;
