@@ -74,7 +74,6 @@ int ButtonNumber(uint8_t sdlButton) {
     }
 }
 
-std::string windowClass;
 std::string windowIconFile;
 KImage windowIcon;
 bool windowIconRead = false;
@@ -104,12 +103,11 @@ bool HeadlessDriverAsked() {
 } // namespace
 
 void SetDesktopIdentity(const char* className, const char* iconFile) {
-    windowClass = className ? className : "";
     windowIconFile = iconFile ? iconFile : "";
     windowIconRead = false;
-    if (!windowClass.empty()) {
-        setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+    if (className != nullptr && *className != '\0') {
+        setenv("SDL_VIDEO_X11_WMCLASS", className, 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", className, 0);
     }
 }
 
