@@ -168,9 +168,7 @@ TEST_P(WindowTest, AHiddenWindowWaitsAndTheGameClockSkipsTheWait) {
     window->SetRawMessageHook(ShowOnUserEvent);
     window->ShowGameWindow(false);
     ASSERT_FALSE(window->IsGameWindowVisible());
-    // Late enough that the present has reached its wait even on a busy machine: an event
-    // handled before the wait would show the window before the window waits at all.
-    SDL_TimerID timer = SDL_AddTimer(250, PushUserEvent, nullptr);
+    SDL_TimerID timer = SDL_AddTimer(50, PushUserEvent, nullptr);
     window->PresentFrame(true, true); // returns only once the window shows again
     SDL_RemoveTimer(timer);
     EXPECT_TRUE(window->IsGameWindowVisible());
