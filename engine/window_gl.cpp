@@ -188,9 +188,6 @@ bool KDisplayWindowGL::OpenGameWindow(int w, int h, int bits, bool windowed, con
     }
     hardwareAccelerated = CurrentContextAccelerated();
     SetScreenSize(w, h, bits);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
     MakeFrameTarget();
     glShadeModel(GL_FLAT);
     glEnable(GL_TEXTURE_2D);
@@ -198,7 +195,11 @@ bool KDisplayWindowGL::OpenGameWindow(int w, int h, int bits, bool windowed, con
     glDisable(GL_DEPTH_TEST);
     ForgetGLBoundTexture();
     PlaceFrame();
+    // A black frame shown at once, the way every frame is shown: the driver prepares the
+    // present's scaling now rather than in the middle of the first frame.
     glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SwapFrame();
     glClear(GL_COLOR_BUFFER_BIT);
     ResetView();
     return true;
