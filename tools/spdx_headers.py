@@ -51,9 +51,13 @@ def _sources(listed):
             yield relative, leader
 
 
-def has_header(path):
+def header_count(path):
     with open(path, encoding="utf-8", errors="replace") as f:
-        return any(TAG in line for _, line in zip(range(5), f))
+        return sum(TAG in line for _, line in zip(range(5), f))
+
+
+def has_header(path):
+    return header_count(path) > 0
 
 
 def add_header(path, leader):
@@ -73,12 +77,16 @@ def main():
         print("not a git checkout: no list of sources, skipped")
         return 77
     missing = [(r, l) for r, l in listed if not has_header(os.path.join(TOP, r))]
+    # A merge that met the line on both sides can leave it twice.
+    doubled = [r for r, _ in listed if header_count(os.path.join(TOP, r)) > 1]
+    for relative in doubled:
+        print("SPDX line more than once: " + relative)
     for relative, leader in missing:
         if check:
             print("no SPDX line: " + relative)
         else:
             add_header(os.path.join(TOP, relative), leader)
-    return 1 if check and missing else 0
+    return 1 if (check and missing) or doubled else 0
 
 
 if __name__ == "__main__":
