@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file scouting.h What the manager's scouts find out about another boxer: which of the six
  *  stats the screens show stay hidden behind a question mark. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help_table.cpp Every screen's hover-help rows, screen by screen. A row's
  *  condition, choice or number reads the shared state (the world, the fight, the hotspots),
  *  never a screen's own. */
