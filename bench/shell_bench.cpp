@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
  *  title frame (the shared art, a new world, the texts, the title entered and drawn), one
  *  title-screen frame, one boxer-overview frame in each of its left views (the 3D boxer, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file coming_fight.cpp The stable's fights booked for the coming month. */
 #include "game/career/coming_fight.h"
 

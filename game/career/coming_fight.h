@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file coming_fight.h Whether the stable has a fight waiting in the coming month, which
  *  the next-month button's hint warns about. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market.cpp Searching, sorting, offering and signing. */
 #include "game/career/market.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market.h The boxer market: searching the world by statistics or skills, sorting the
  *  results, contract offers and signings, and the starting stable of a new career. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file next_month.cpp Fights due, instant results and the next-month button. */
 #include "game/career/next_month.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file next_month.h The next-month screen's rules: which fights fall due in the coming
  *  month, playing one at once, and the next-month button. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file scouting.cpp The scouts' blur over another boxer's stats and the market's bars. */
 #include "game/career/scouting.h"
 

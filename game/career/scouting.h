@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file scouting.h What the manager's scouts find out about another boxer: which of the stats
  *  the screens show stay hidden behind a question mark, and how far the market's skill bars
  *  are off the truth. */

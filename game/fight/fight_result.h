@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_result.h The end of a fight on the world tables: the instant result of the
  *  monitor icon, the booking of an outcome into records, ranks and titles on entering the
  *  result screen, and the purse credited on leaving it. */

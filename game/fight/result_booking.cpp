@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file result_booking.cpp Booking a fought fight: both boxers' records, the player's
  *  boxer's charisma and potentials, ranks and titles, the manager's counters and last
  *  results, and the purse. */

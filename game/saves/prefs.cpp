@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file prefs.cpp Reading and writing the preferences file. */
 #include "game/saves/prefs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file prefs.h The start-up options kept between runs: the 62-byte preferences file. */
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file options_screen.cpp Screen 12: the ten save slots by their titles, a selection,
  *  and the load, save and new-game buttons. */
 #include "game/screens/options_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screens.h The enter, draw and input routines of the shell's own screens; the
  *  screen table lists them by number. */
 #pragma once

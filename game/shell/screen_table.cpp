@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_table.cpp The screens by number and the shell's three routines of every
  *  frame: enter, draw with the overlays, and input in its fixed order. */
 #include "game/shell/screen_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help_table.cpp Every screen's hover-help rows, screen by screen. A row's
  *  condition, choice or number reads the shared state (the world, the fight, the hotspots),
  *  never a screen's own. */
@@ -124,8 +125,8 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_SEARCH, 0, 0, 51, 465, 228, 482, {178, 179}, MarketShowsSkills},  // charisma
 };
 // clang-format on
-static_assert(std::size(rows) == HOVER_HELP_ROW_COUNT);
 
 } // namespace
 
-const HoverHelpRow (&hoverHelpRows)[HOVER_HELP_ROW_COUNT] = rows;
+const std::span<const HoverHelpRow> hoverHelpRows = rows;
+const int HOVER_HELP_ROW_COUNT = static_cast<int>(std::size(rows));

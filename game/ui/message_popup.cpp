@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file message_popup.cpp The framed popup of the pending message: its lines, worked out
  *  from the message table and the world, and their drawing over the current screen. */
 #include "game/ui/message_popup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overlays.h What the frame draws over the current screen, and the panels every
  *  career screen shares. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file repeat_button.cpp The held button's timing. */
 #include "game/ui/repeat_button.h"
 

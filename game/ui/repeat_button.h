@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file repeat_button.h A button that repeats while it is held: the first step at once, the
  *  next after a delay, each repeat a little sooner down to the fastest. Refusals are heard,
  *  but not on every frame of a held press. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_state.h What the screens share beyond the world tables: the shell's state. */
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file status_bar.cpp The status bar and the hover help at the bottom of the career
  *  screens: money, age and record, the navigation strip, the manager and the date. */
 #include "game/ui/status_bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file messages.cpp Raising and dismissing the popup, and the table of what each message
  *  says, line by line, in interface texts. */
 #include "game/world/messages.h"

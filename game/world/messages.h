@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file messages.h The one popup message any rule may raise, and what it is made of. */
 #pragma once
 #include <cstdint>

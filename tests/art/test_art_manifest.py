@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The art in data/ against the region table: every picture and mesh the game loads exists,
 decodes, has the size that holds every region; the layout files hold the records the table
 describes; the mesh files parse; the generator refuses a table with a region off its picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxer market: searches, the interest rule, offers, signings and the starting stable.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next-month screen's rules: fights due, the once-a-month contract warning, the advance.
 #include <gtest/gtest.h>
 

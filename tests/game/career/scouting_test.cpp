@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scouts' blur: the same boxer hides the same stats for the same scouting, drawn as from
 // a generator seeded with his index, and looking at him leaves the world's draws alone.
 #include <gtest/gtest.h>

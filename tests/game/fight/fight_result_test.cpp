@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor icon's instant result and the booking of an outcome into the world.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file: its defaults, its bytes, and files that are not one.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file options_screen_test.cpp The options screen driven as a player drives it: the
  *  pointer and the button through the engine's input state, each frame's input through the
  *  shell, the saves in a private folder. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_layout_test.cpp The text of the new-manager screen, the notice card, the
  *  popup and the launcher lands where the art leaves room for it: inside its fields, off
  *  the painted labels; so does the boxer market's; and a lit check box keeps its tick. */

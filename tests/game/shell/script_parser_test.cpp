@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_parser_test.cpp Reading scripted-mode files: every command, the steps a
  *  command becomes, and a slip reported with its file and line before anything runs. */
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file status_bar_test.cpp The status bar's hover help: the navigation hints with the
  *  warning of a fight due next month, the manager field, the attribute rows, and the table
  *  of entries itself. */
