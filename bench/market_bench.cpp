@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market_bench.cpp The boxer market: a search of the whole world and its sort by each
  *  column of both views, by the fast sort beside the exchange sort of every pair it replaces;
  *  and one market frame through the software renderer. Compare them in one run:

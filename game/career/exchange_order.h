@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file exchange_order.h The order the market's exchange sort leaves a list in, reached in
  *  n log n steps instead of n squared.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file stable_opponent.cpp A boxer booked as the opponent of one of the stable's boxers:
  *  signed, he would have to fight his own stablemate. */
 #include "game/career/stable_opponent.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file stable_opponent.h Whether a boxer is booked to fight one of the player's boxers. */
 #pragma once
 

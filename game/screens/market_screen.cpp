@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market_screen.cpp Screen 7, the boxer market: the filters by statistics or by skills,
  *  the sortable result list, the chosen boxer's scouted skills and the contract offer. The
  *  rules (search, sort, interest, offer and signing) are in game/career/market.cpp. */

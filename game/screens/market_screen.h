@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market_screen.h What the boxer market shows, for the shell's probes and the tests; and
  *  where its list's headings and rows lie. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file skill_labels.cpp The skill names of the skill rows, in one place for every screen. */
 #include "game/ui/skill_labels.h"
 

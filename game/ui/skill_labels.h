@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file skill_labels.h The seven skill names beside the rows of skills: on the market's skills
  *  view (its minimum-skill filters) and the overview's statistics tab. */
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The boxer market draws from MARKET.jpg at the numbers the region table gives: each of its
 own buttons' lit face where the screen stands it, and the faces, ticks and well the screen
 draws itself (game/screens/market_screen.cpp against tools/art/regions.tsv)."""

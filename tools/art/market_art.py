@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The boxer market's sheet (screen 7): its background with the left panel (reputation, scouting
 report, contract offer, check boxes and the filters) and the result list, and below the screen
 the buttons the code draws itself and every lit face."""

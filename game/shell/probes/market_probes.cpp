@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market_probes.cpp The boxer market's probes: its view and filters, the results and
  *  their page and order, the chosen boxer, the offer and its answer; the stable's slots, where
  *  a signing lands; and the search view as the preferences file holds it. */

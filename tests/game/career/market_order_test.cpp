@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market's fast sort leaves every list exactly as the exchange sort of every pair does,
 // ties included: on made-up lists full of ties, and on the results of many worlds, by every
 // column of both views, in the column's order and against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market_screen_test.cpp The boxer market driven as a player drives it: the pointer
  *  and the button through the engine's input state, each frame through the shell, a clock of
  *  the test's own for the held buttons, the preferences in a private folder. */
