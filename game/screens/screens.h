@@ -23,6 +23,11 @@ void EnterOverviewScreen();
 void DrawOverviewScreen();
 void OverviewScreenInput();
 
+// Screen 7: the boxer market.
+void EnterMarketScreen();
+void DrawMarketScreen();
+void MarketScreenInput();
+
 // Screen 12: options, load and save.
 void EnterOptionsScreen();
 void DrawOptionsScreen();

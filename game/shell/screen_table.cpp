@@ -29,7 +29,7 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
     {nullptr, nullptr, nullptr},                                          // 5 finances
     {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
-    {nullptr, nullptr, nullptr},                                          // 7 boxer search
+    {EnterMarketScreen, DrawMarketScreen, MarketScreenInput},             // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner
     {nullptr, nullptr, nullptr},                                          // 9 fight
     {nullptr, nullptr, nullptr},                                          // 10 result

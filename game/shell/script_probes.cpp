@@ -14,6 +14,7 @@ const std::span<const Probe> probeTables[] = {
     shellProbes,
     overviewProbes,
     rankingsProbes,
+    marketProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

@@ -10,6 +10,9 @@ struct RepeatDelays {
     int16_t step;       // each repeat comes this much sooner
     int16_t fastest;    // but never sooner than this
     int16_t refusalGap; // ms between two refusal sounds of one held press
+    // When set, the delay a repeat would cut below `fastest` becomes this one instead (the
+    // market's filters jump from 100 ms to 75 or 50); 0 keeps it at `fastest`.
+    int16_t beyondFastest = 0;
 };
 
 class RepeatButton {

@@ -152,7 +152,7 @@ TEST(ScriptParser, SlipsAreNamedWithTheirLine) {
     EXPECT_NE(ErrorOf("expect money 1 2\n").find("whole number"), std::string::npos);
     EXPECT_NE(ErrorOf("expect\n").find("probe"), std::string::npos);
     EXPECT_NE(ErrorOf("notice 10\n").find("from 0 to 9"), std::string::npos);
-    EXPECT_NE(ErrorOf("message 44\n").find("from 0 to 43"), std::string::npos);
+    EXPECT_NE(ErrorOf("message 45\n").find("from 0 to 44"), std::string::npos);
     EXPECT_NE(ErrorOf("frames 99999999999\n").find("from 0 to"), std::string::npos);
 }
 
