@@ -3,8 +3,8 @@
  *  never a screen's own. */
 #include <iterator>
 
-#include "game/career/contract_talks.h"
 #include "game/career/booking.h"
+#include "game/career/contract_talks.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/hover_help.h"
 #include "game/ui/screen_numbers.h"
@@ -98,6 +98,12 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_RANKINGS, 0, 0, 65, 407, 218, 435, {222}, BookingShown},  // the booked date
     {SCREEN_RANKINGS, 0, 0, 245, 407, 400, 435, {223, 224}, BookingShown}, // the booked purse
     {SCREEN_RANKINGS, 0, 0, 430, 100, 750, 460, {225, 226, 227}},     // the list
+    // Next month: the eye and monitor icons of the six rows, the next-month button; the left
+    // panel's latest results and title record.
+    {SCREEN_NEXT_MONTH, 7, 12, 0, 0, 0, 0, {278}},                    // watch the fight
+    {SCREEN_NEXT_MONTH, 13, 18, 0, 0, 0, 0, {279}},                   // decide it at once
+    {SCREEN_NEXT_MONTH, 19, 19, 0, 0, 0, 0, {280, 281}},              // next month
+    {SCREEN_NEXT_MONTH, 0, 0, 45, 245, 416, 385, {276, 277}},         // the latest results
 };
 // clang-format on
 
