@@ -2,7 +2,6 @@
  *  for a single fight its cards and its play-by-play. */
 #include "game/sim/fight_command.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,7 +10,9 @@
 #include "engine/cp1252.h"
 #include "game/fight/fight_result.h"
 #include "game/fight/headless_fight.h"
+#include "game/sim/booked_fights.h"
 #include "game/sim/sim_options.h"
+#include "game/sim/sim_text.h"
 #include "game/world/generate.h"
 #include "game/world/labels.h"
 #include "game/world/world.h"
@@ -33,28 +34,6 @@ struct RoundCards {
     int round;
     int cards[JUDGE_COUNT][FIGHTER_COUNT];
 };
-
-void Append(std::string& out, const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    out += text;
-}
-
-std::string JsonString(const std::string& cp1252) {
-    std::string out = "\"";
-    for (unsigned char c : Cp1252ToUtf8(cp1252)) {
-        if (c == '"' || c == '\\')
-            out += '\\', out += static_cast<char>(c);
-        else if (c < 0x20)
-            Append(out, "\\u%04x", c);
-        else
-            out += static_cast<char>(c);
-    }
-    return out + "\"";
-}
 
 void ResetRecord(int a, int b, int rounds) {
     FightRecord& f = world.fights[SIM_FIGHT];
@@ -165,7 +144,8 @@ std::string Json(const Tally& t, uint32_t seed, int a, int b, bool instant,
 
 int RunFightCommand(int argc, char** argv, int first) {
     SimOptions options(argc, argv, first);
-    bool seeded = false, json = false, instant = false, aGiven = false, bGiven = false;
+    bool seeded = false, json = false, instant = false, book = false, aGiven = false,
+         bGiven = false;
     long seed = 0, a = -1, b = -1, count = 1, rounds = 12;
     while (const char* arg = options.Next()) {
         if (!std::strcmp(arg, "--seed"))
@@ -180,6 +160,8 @@ int RunFightCommand(int argc, char** argv, int first) {
             options.TakeNumber("--rounds", 1, MAX_ROUNDS, rounds);
         else if (!std::strcmp(arg, "--instant"))
             instant = true;
+        else if (!std::strcmp(arg, "--book"))
+            book = true;
         else if (!std::strcmp(arg, "--json"))
             json = true;
         else
@@ -188,6 +170,11 @@ int RunFightCommand(int argc, char** argv, int first) {
     }
     if (!options.Failed() && (!aGiven || !bGiven)) options.Refuse("fight needs --a ID and --b ID");
     if (!options.Failed() && a == b) options.Refuse("--a and --b must be two different boxers");
+    if (!options.Failed() && book && !instant)
+        options.Refuse("--book needs --instant: only the monitor icon's fights are booked here");
+    if (!options.Failed() && book && count > MOST_BOOKED_FIGHTS)
+        options.Refuse("--book plays at most " + std::to_string(MOST_BOOKED_FIGHTS) +
+                       " fights, one record of the fight table each");
     if (options.Failed()) return options.ReportRefusal();
 
     SeedGenerator(seeded, static_cast<uint32_t>(seed));
@@ -196,6 +183,14 @@ int RunFightCommand(int argc, char** argv, int first) {
     // Boxer A fights from the player's corner, as the game's fights always do.
     world.boxers[boxerA].owner = OWNER_PLAYER;
     world.manager.stable[0] = static_cast<int16_t>(boxerA);
+    if (book) {
+        // One world: every fight starts from where the last one left the two boxers.
+        const std::string report =
+            RunBookedFights({static_cast<uint32_t>(seed), boxerA, boxerB, static_cast<int>(count),
+                             static_cast<int>(rounds), json});
+        std::fwrite(report.data(), 1, report.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     const BoxerRecord savedA = world.boxers[boxerA];
     const BoxerRecord savedB = world.boxers[boxerB];
 
