@@ -20,6 +20,12 @@ struct BookedResult {
     const char* picture = nullptr; // the result picture
 };
 
+// The outcome a fight record holds: OUTCOME_NONE while it is not fought, and for a record
+// whose winner did not fight in it.
+FightOutcome OutcomeOf(int fightIndex);
+// The picture of the result screen for an outcome; null for OUTCOME_NONE.
+const char* ResultPicture(FightOutcome outcome);
+
 // Entering the result screen: records, charisma and potentials, ranks and titles, the
 // manager's counters and the last results. Nothing is booked for a fight without a winner.
 BookedResult BookFightResult(int fightIndex);

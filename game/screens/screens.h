@@ -37,3 +37,13 @@ void OptionsScreenInput();
 void EnterRankingsScreen();
 void DrawRankingsScreen();
 void RankingsScreenInput();
+
+// Screen 11: the coming month's fights, the latest results and the next-month button.
+void EnterNextMonthScreen();
+void DrawNextMonthScreen();
+void NextMonthScreenInput();
+
+// Screen 10: the result of the fight just ended.
+void EnterResultScreen();
+void DrawResultScreen();
+void ResultScreenInput();

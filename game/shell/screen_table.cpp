@@ -32,8 +32,8 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterMarketScreen, DrawMarketScreen, MarketScreenInput},             // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner
     {nullptr, nullptr, nullptr},                                          // 9 fight
-    {nullptr, nullptr, nullptr},                                          // 10 result
-    {nullptr, nullptr, nullptr},                                          // 11 next month
+    {EnterResultScreen, DrawResultScreen, ResultScreenInput},             // 10 result
+    {EnterNextMonthScreen, DrawNextMonthScreen, NextMonthScreenInput},    // 11 next month
     {EnterOptionsScreen, DrawOptionsScreen, OptionsScreenInput},          // 12 options
 };
 static_assert(sizeof screenTable / sizeof screenTable[0] == SCREEN_COUNT + 1);

@@ -15,6 +15,7 @@ const std::span<const Probe> probeTables[] = {
     overviewProbes,
     rankingsProbes,
     marketProbes,
+    nextMonthProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

@@ -21,3 +21,4 @@ extern const std::span<const Probe> shellProbes;
 extern const std::span<const Probe> overviewProbes;
 extern const std::span<const Probe> rankingsProbes;
 extern const std::span<const Probe> marketProbes;
+extern const std::span<const Probe> nextMonthProbes;

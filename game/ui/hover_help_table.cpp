@@ -123,6 +123,12 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_SEARCH, 0, 0, 51, 445, 228, 460, {174, 175}, MarketShowsSkills},  // endurance
     {SCREEN_SEARCH, 0, 0, 230, 445, 408, 460, {176, 177}, MarketShowsSkills}, // technique
     {SCREEN_SEARCH, 0, 0, 51, 465, 228, 482, {178, 179}, MarketShowsSkills},  // charisma
+    // Next month: the eye and monitor icons of the six rows, the next-month button; the left
+    // panel's latest results and title record.
+    {SCREEN_NEXT_MONTH, 7, 12, 0, 0, 0, 0, {278}},                    // watch the fight
+    {SCREEN_NEXT_MONTH, 13, 18, 0, 0, 0, 0, {279}},                   // decide it at once
+    {SCREEN_NEXT_MONTH, 19, 19, 0, 0, 0, 0, {280, 281}},              // next month
+    {SCREEN_NEXT_MONTH, 0, 0, 45, 245, 416, 385, {276, 277}},         // the latest results
 };
 // clang-format on
 

@@ -199,6 +199,10 @@ int PopupLineLeft(const PopupLine& line, float width, float widest) {
     return static_cast<int>(axis - width / 2);
 }
 
+void DrawPopupFrame() {
+    DrawFrame();
+}
+
 const char* PopupPicture(int message) {
     static constexpr const char* pictures[] = {"data/gfx/random01.jpg", "data/gfx/random02.jpg",
                                                "data/gfx/random03.jpg", "data/gfx/random04.jpg"};
