@@ -102,6 +102,22 @@ int PlaceOf(uint32_t serial, AutosaveFile& file) {
     return -1;
 }
 
+// The highest serial the ring's headers name, 0 for none: the next autosave's comes after
+// it. Read from the headers alone, so the month advance does not read the ring whole.
+uint32_t NewestSerial() {
+    uint32_t newest = 0;
+    for (int place = 0; place < AUTOSAVE_COUNT; ++place) {
+        FILE* in = std::fopen(AutosavePath(place).c_str(), "rb");
+        if (!in) continue;
+        uint8_t header[IMAGE_AT];
+        if (std::fread(header, 1, sizeof header, in) == sizeof header &&
+            std::memcmp(header, MAGIC, sizeof MAGIC) == 0)
+            newest = std::max(newest, Get32(header + SERIAL_AT));
+        std::fclose(in);
+    }
+    return newest;
+}
+
 bool IsMonthBefore(const AutosaveSummary& earlier, const AutosaveSummary& later) {
     return earlier.year * BOOK_MONTHS + earlier.month + 1 == later.year * BOOK_MONTHS + later.month;
 }
@@ -113,9 +129,7 @@ std::string AutosavePath(int place) {
 }
 
 bool WriteAutosave(std::string& error) {
-    AutosaveSummary newest[AUTOSAVE_COUNT];
-    const int count = ListAutosaves(newest);
-    const uint32_t serial = count > 0 ? newest[0].serial + 1 : 1;
+    const uint32_t serial = NewestSerial() + 1;
     const std::vector<uint8_t> image = MakeSlotImage();
     if (image.empty()) {
         error = "the game's layout does not hold";
@@ -134,8 +148,8 @@ bool WriteAutosave(std::string& error) {
     std::memcpy(b + IMAGE_AT, image.data(), image.size());
     Put32(b + FILE_BYTES - 4, Checksum(b, FILE_BYTES - 4));
     // Serials run on, so the place written is always the oldest's (or an empty or damaged one).
-    return WriteFileAtomically(AutosavePath(static_cast<int>(serial % AUTOSAVE_COUNT)), b,
-                               bytes.size(), error);
+    return ReplaceFileUnflushed(AutosavePath(static_cast<int>(serial % AUTOSAVE_COUNT)), b,
+                                bytes.size(), error);
 }
 
 void AutosaveCareer() {
