@@ -96,7 +96,11 @@ void OpenMonthBooks() {
         if (IsBoxerIndex(boxer)) x = static_cast<int>(x + world.boxers[boxer].skill[CHARISMA] / 25);
     }
     if (x <= 0) x = 1;
-    world.income[month][INCOME_CHARISMA] = static_cast<int16_t>(R(x));
+    // What the books show as earned reaches the bank: the income page never shows money
+    // the manager did not get.
+    const int charisma = R(x);
+    world.income[month][INCOME_CHARISMA] = static_cast<int16_t>(charisma);
+    world.money += charisma;
 }
 
 void ChooseEquipmentLevel(int level) {

@@ -10,7 +10,8 @@ void CloseMonthBooks();
 void CloseSlotMonth(int slot);
 // Month-end per stable boxer, after his training: a sponsor offer may arrive.
 void OfferSponsor(int slot);
-// Start of the new month: its rows, its running costs, the charisma income.
+// Start of the new month: its rows, its running costs, the charisma income (paid into the
+// bank as it is booked).
 void OpenMonthBooks();
 
 // The prices of every level for the present stable count.

@@ -121,3 +121,18 @@ TEST(Finances, TheNewMonthStartsWithItsRunningCostsAndCharisma) {
     // x = 1, then 1 + 50/25 = 3, then 3 + 99/25 truncated to 6: the income is R(6).
     EXPECT_LE(world.income[world.month][2], 5);
 }
+
+TEST(Finances, TheCharismaIncomeTheBooksShowReachesTheBank) {
+    WorldWithStable(10, {60, 61});
+    world.boxers[60].skill[CHARISMA] = 99;
+    world.boxers[61].skill[CHARISMA] = 99;
+    int paid = 0;
+    for (int month = 0; month < 24; ++month) {
+        world.month = month % BOOK_MONTHS;
+        const int before = world.money;
+        OpenMonthBooks();
+        EXPECT_EQ(world.money - before, world.income[world.month][INCOME_CHARISMA]) << month;
+        paid += world.money - before;
+    }
+    EXPECT_GT(paid, 0);
+}
