@@ -22,3 +22,11 @@ void ChooseEquipmentLevel(int level);
 void ChooseStaffLevel(int level);
 // False when the slot has no offer to accept (nothing changes).
 bool AcceptSponsorOffer(int slot);
+
+// What the advertising panel makes of a stable slot's sponsor offer.
+enum class SponsorOfferState {
+    NONE,    // no offer, an empty slot, or an accepted deal whose months have run out
+    PENDING, // an offer with an amount and months, waiting to be accepted
+    RUNNING, // an accepted deal with months left
+};
+SponsorOfferState SponsorOfferStateOf(int slot);

@@ -136,3 +136,30 @@ TEST(Finances, TheCharismaIncomeTheBooksShowReachesTheBank) {
     }
     EXPECT_GT(paid, 0);
 }
+
+TEST(Finances, TheAdvertisingPanelSeesEveryOfferAsNoneOfferedOrRunning) {
+    WorldWithStable(11, {70});
+    auto offer = [](int amount, int months, bool accepted) {
+        world.sponsorAmount[0] = static_cast<int16_t>(amount);
+        world.sponsorKind[0] = 2;
+        world.sponsorMonths[0] = static_cast<int16_t>(months);
+        world.sponsorAccepted[0] = accepted ? 1 : 0;
+        return SponsorOfferStateOf(0);
+    };
+    EXPECT_EQ(offer(0, 0, false), SponsorOfferState::NONE);
+    EXPECT_EQ(offer(30, 5, false), SponsorOfferState::PENDING);
+    EXPECT_EQ(offer(30, 5, true), SponsorOfferState::RUNNING);
+    // A deal whose months have run out is no longer running, and nothing is on offer.
+    EXPECT_EQ(offer(30, 0, true), SponsorOfferState::NONE);
+    const int money = world.money;
+    EXPECT_FALSE(AcceptSponsorOffer(0));
+    EXPECT_EQ(world.money, money);
+    // An empty slot has no offer, whatever its arrays still hold.
+    offer(30, 5, false);
+    EXPECT_EQ(SponsorOfferStateOf(1), SponsorOfferState::NONE);
+    world.sponsorAmount[1] = 30;
+    world.sponsorMonths[1] = 5;
+    EXPECT_FALSE(AcceptSponsorOffer(1));
+    EXPECT_EQ(SponsorOfferStateOf(STABLE_SLOTS), SponsorOfferState::NONE);
+    EXPECT_EQ(world.money, money);
+}
