@@ -118,6 +118,7 @@ public:
             return Numbers(args, SCRIPT_EXPECT_SCREEN, command, 1, 0, SCREEN_COUNT);
         if (name == "notice") return Numbers(args, SCRIPT_NOTICE, command, 1, 0, 9);
         if (name == "screen") return Numbers(args, SCRIPT_SCREEN, command, 1, 1, SCREEN_COUNT);
+        if (name == "month") return Bare(args, SCRIPT_MONTH, command);
         if (name == "message")
             return Numbers(args, SCRIPT_MESSAGE, command, 1, 0, MESSAGE_COUNT - 1);
         if (name == "shot") {
@@ -290,6 +291,7 @@ std::vector<ScriptStep> ScriptSteps(const Script& script) {
             case SCRIPT_EXPECT: add(ScriptStep::EXPECT, c, 0, 0, c.text); break;
             case SCRIPT_NOTICE: add(ScriptStep::NOTICE, c, c.a); break;
             case SCRIPT_SCREEN: add(ScriptStep::SCREEN, c, c.a); break;
+            case SCRIPT_MONTH: add(ScriptStep::MONTH, c); break;
             case SCRIPT_MESSAGE: add(ScriptStep::MESSAGE, c, c.a); break;
             case SCRIPT_QUIT: add(ScriptStep::QUIT, c); break;
         }

@@ -11,6 +11,7 @@
 #include "engine/image_write.h"
 #include "engine/input.h"
 #include "engine/window.h"
+#include "game/career/next_month.h"
 #include "game/shell/screen_table.h"
 #include "game/ui/shell_state.h"
 #include "game/world/messages.h"
@@ -144,6 +145,13 @@ void Do(const ScriptStep& step) {
             break;
         case ScriptStep::NOTICE: shell.noticePage = static_cast<int16_t>(step.a); break;
         case ScriptStep::SCREEN: GoToScreen(step.a); break;
+        case ScriptStep::MONTH: {
+            // As the button would: the month's notice shows, or the message that stops it.
+            int notice = 0;
+            if (NextMonthCommand(notice) == NextMonthStep::ADVANCED)
+                shell.noticePage = static_cast<int16_t>(notice);
+            break;
+        }
         case ScriptStep::MESSAGE:
             if (step.a == 0)
                 world.message = 0;

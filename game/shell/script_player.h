@@ -28,6 +28,7 @@ enum ScriptCommandKind : int {
     SCRIPT_MESSAGE,       // message N: raises popup message N (a test aid)
     SCRIPT_QUIT,          // quit
     SCRIPT_SCREEN,        // screen N: enters screen N as a move to it would (a test aid)
+    SCRIPT_MONTH,         // month: the next-month button's rule once (a test aid)
 };
 
 struct ScriptCommand {
@@ -78,6 +79,7 @@ struct ScriptStep {
         MESSAGE,
         QUIT,
         SCREEN,
+        MONTH,
     } kind;
     const ScriptCommand* command;
     int a = 0, b = 0;

@@ -24,11 +24,11 @@ std::string ErrorOf(const std::string& text) {
 }
 
 // The kinds of the steps, one letter each: W wait, M move, D/U button, K/k key down/up,
-// C character, S shot, E expectation, N notice, G message, Q quit.
+// C character, S shot, E expectation, N notice, G message, Q quit, X screen, T month.
 std::string StepShape(const Script& script) {
     std::string shape;
     for (const ScriptStep& step : ScriptSteps(script)) {
-        const char* letters = "WMDUKkCSEENGQ";
+        const char* letters = "WMDUKkCSEENGQXT";
         shape += letters[step.kind];
     }
     return shape;
@@ -105,6 +105,8 @@ TEST(ScriptParser, CommandsBecomeTicksAndActionsInOrder) {
     EXPECT_EQ(StepShape(Parse("shot a\nexpect-screen 1\nexpect hovered 0\nnotice 1\n"
                               "message 2\nquit\n")),
               "SEENGQ");
+    // The month aid is one press of the next-month button, in the tick it comes in.
+    EXPECT_EQ(StepShape(Parse("screen 5\nmonth\nframes 1\nmonth\n")), "XTWT");
     // One character a tick, a character being a whole UTF-8 sequence ("é" is two bytes,
     // "€" three).
     Script typed = Parse("type aé€\n");
@@ -131,6 +133,7 @@ TEST(ScriptParser, SlipsAreNamedWithTheirLine) {
     EXPECT_NE(ErrorOf("click 10 twenty\n").find("X Y"), std::string::npos);
     EXPECT_NE(ErrorOf("move 99999 0\n").find("X Y"), std::string::npos);
     EXPECT_NE(ErrorOf("down now\n").find("takes nothing"), std::string::npos);
+    EXPECT_NE(ErrorOf("month 2\n").find("takes nothing"), std::string::npos);
     EXPECT_NE(ErrorOf("type\n").find("text"), std::string::npos);
     EXPECT_NE(ErrorOf("expect-screen 13\n").find("from 0 to 12"), std::string::npos);
     EXPECT_NE(ErrorOf("expect money lots\n").find("whole number"), std::string::npos);
