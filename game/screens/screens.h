@@ -21,3 +21,8 @@ void NewManagerScreenInput();
 void EnterOptionsScreen();
 void DrawOptionsScreen();
 void OptionsScreenInput();
+
+// Screen 5: finances, equipment, sponsors and support staff.
+void EnterFinancesScreen();
+void DrawFinancesScreen();
+void FinancesScreenInput();

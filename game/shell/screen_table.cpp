@@ -26,7 +26,7 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterNewManagerScreen, DrawNewManagerScreen, NewManagerScreenInput}, // 2 new manager
     {nullptr, nullptr, nullptr},                                          // 3 boxer overview
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
-    {nullptr, nullptr, nullptr},                                          // 5 finances
+    {EnterFinancesScreen, DrawFinancesScreen, FinancesScreenInput},       // 5 finances
     {nullptr, nullptr, nullptr},                                          // 6 rankings
     {nullptr, nullptr, nullptr},                                          // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner

@@ -11,6 +11,7 @@ namespace {
 // Every probe table; a new screen's joins here.
 const std::span<const Probe> probeTables[] = {
     shellProbes,
+    financesProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

@@ -17,3 +17,4 @@ inline std::string ProbeNumber(long long value) {
 
 // Every table of probes; a screen's table joins the list in script_probes.cpp.
 extern const std::span<const Probe> shellProbes;
+extern const std::span<const Probe> financesProbes;

@@ -38,7 +38,7 @@ struct HoverHelpRow {
 constexpr int16_t HELP_ON_MANAGER_PANEL = -1;
 
 // Every hover-help row of the game. A new screen's rows join this table.
-constexpr int HOVER_HELP_ROW_COUNT = 18;
+constexpr int HOVER_HELP_ROW_COUNT = 22;
 extern const HoverHelpRow (&hoverHelpRows)[HOVER_HELP_ROW_COUNT];
 
 // A line of help: centred in x1..x2 at y, or wrapped into x1..x2 from y.

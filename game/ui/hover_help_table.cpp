@@ -31,6 +31,11 @@ constexpr HoverHelpRow rows[] = {
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 266, 610, 282, {60, 61, 62}},  // psychology
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 284, 610, 300, {63, 64}},      // negotiation
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 302, 610, 318, {65, 66}},      // fifth attribute
+    // Finances: the three page buttons, then the panel of equipment, sponsors and staff.
+    {SCREEN_FINANCES, 7, 7, 0, 0, 0, 0, {198}},                       // income
+    {SCREEN_FINANCES, 8, 8, 0, 0, 0, 0, {199}},                       // expenses
+    {SCREEN_FINANCES, 9, 9, 0, 0, 0, 0, {200}},                       // balance
+    {SCREEN_FINANCES, 0, 0, 45, 109, 243, 490, {201, 202, 203}},      // the left panel
 };
 // clang-format on
 static_assert(std::size(rows) == HOVER_HELP_ROW_COUNT);
