@@ -1,6 +1,7 @@
 /** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
- *  title frame (the shared art, a new world, the texts, the title entered and drawn), and
- *  one title-screen frame, with each renderer on a headless window:
+ *  title frame (the shared art, a new world, the texts, the title entered and drawn), one
+ *  title-screen frame, and one finances frame of each page, with each renderer on a headless
+ *  window:
  *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
@@ -11,15 +12,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/font.h"
+#include "engine/input.h"
 #include "engine/window.h"
+#include "game/career/new_manager.h"
+#include "game/screens/finances_screen.h"
 #include "game/shell/main_loop.h"
-#include "game/ui/picture_slots.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/startup.h"
+#include "game/ui/picture_slots.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
-#include "game/shell/startup.h"
 #include "game/world/interface_texts.h"
 
 namespace {
@@ -101,6 +106,45 @@ void TitleFrame(benchmark::State& state, bool openGL) {
     StopMusic();
 }
 
+void LetGo() {
+    SetMouseButton(1, false);
+}
+
+// A career just started by the quick start, on the finances screen at `page` (1..3), chosen
+// by a press on its button as a player would.
+void FinancesFrame(benchmark::State& state, bool openGL, int page) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    LoadTexts(0);
+    GenerateWorldOnScreen();
+    QuickStart();
+    shell.screen = SCREEN_FINANCES;
+    EnterScreen();
+    LoadPointers();
+    SetMessagePump(LetGo);
+    SetMousePosition(353 + 147 * (page - 1), 461);
+    SetMouseButton(1, true);
+    HandleInput();
+    SetMessagePump(nullptr);
+    if (FinancesPage() != page) {
+        state.SkipWithError("the page button was not pressed");
+        return;
+    }
+    SetMousePosition(150, 250); // over the left panel: its three-line hint shows too
+    HandleInput();
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        DrawShellFrame(game.window.get());
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
 } // namespace
 
 // The art decoded by three threads, and on the main thread alone for comparison.
@@ -114,3 +158,9 @@ BENCHMARK_CAPTURE(StartToTitle, opengl_one_thread, true, 0)
     ->Iterations(5);
 BENCHMARK_CAPTURE(TitleFrame, software, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TitleFrame, opengl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, software_income, false, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, software_expenses, false, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, software_balance, false, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, opengl_income, true, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, opengl_expenses, true, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, opengl_balance, true, 3)->Unit(benchmark::kMillisecond);
