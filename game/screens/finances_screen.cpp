@@ -104,9 +104,9 @@ constexpr int TOTAL_BASE_Y = 270;                  // income and expense bars ri
 constexpr int GAIN_BASE_Y = 250, LOSS_TOP_Y = 299; // a balance rises or hangs from these
 constexpr int FIGURE_GAP = 15;                     // a bar's figure sits this far above it
 constexpr int CHART_X2 = BAR_X + BAR_STEP * (BOOK_MONTHS - 1) + BAR_WIDTH;
-// The chart's well: down to the month names, or on the balance page to the deepest loss.
-constexpr int WELL_X1 = 270, WELL_X2 = 736, WELL_Y1 = 114, TOTALS_WELL_Y2 = 292;
-constexpr int BALANCE_WELL_Y2 = 386;
+// The chart's well, painted down to the month names; on the balance page the code carries
+// it on down to the deepest loss.
+constexpr int WELL_X1 = 270, WELL_X2 = 736, PAINTED_WELL_Y2 = 292, BALANCE_WELL_Y2 = 386;
 constexpr int ROW_Y = 325, ROW_STEP = 22, HEADING_Y = 303, TOTAL_Y = ROW_Y + ROW_STEP * 4;
 constexpr int BALANCE_HEADING_Y = TOTAL_Y - ROW_STEP;
 constexpr int NAME_X = 280, THIS_MONTH_X = 580, LAST_MONTH_X = 705;
@@ -417,7 +417,6 @@ void DrawTotalsPage(KBitmapFont* font) {
     const bool income = finances.page == BOOK_PAGE_INCOME;
     const Colour colour = income ? GOOD_COLOUR : BAD_COLOUR;
     const BookChart chart = ChartOfPage(finances.page);
-    Fill(WELL_X1, WELL_Y1, WELL_X2, TOTALS_WELL_Y2, {0, 0, 0}, 0.25f);
     Fill(BAR_X - 4, TOTAL_BASE_Y, CHART_X2 + 4, TOTAL_BASE_Y + 1, MUTED_COLOUR, 0.5f);
     for (int month = 0; month < BOOK_MONTHS; ++month) {
         const ChartBar& bar = chart.bars[month];
@@ -451,7 +450,7 @@ void DrawTotalsPage(KBitmapFont* font) {
 // Page 3: each month's balance above or below its line, then the month's balance.
 void DrawBalancePage(KBitmapFont* font) {
     const BookChart chart = ChartOfPage(BOOK_PAGE_BALANCE);
-    Fill(WELL_X1, WELL_Y1, WELL_X2, BALANCE_WELL_Y2, {0, 0, 0}, 0.25f);
+    Fill(WELL_X1, PAINTED_WELL_Y2, WELL_X2, BALANCE_WELL_Y2, {0, 0, 0}, 0.25f);
     Fill(BAR_X - 4, GAIN_BASE_Y, CHART_X2 + 4, GAIN_BASE_Y + 1, GOOD_COLOUR, 0.5f);
     Fill(BAR_X - 4, LOSS_TOP_Y - 1, CHART_X2 + 4, LOSS_TOP_Y, BAD_COLOUR, 0.5f);
     for (int month = 0; month < BOOK_MONTHS; ++month) {

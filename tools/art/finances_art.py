@@ -32,6 +32,7 @@ CHOOSE_PLACE = (100, 440)
 ICON_PLACE = (120, 146)
 LEFT_PANEL = (36, 104, 216, 390)
 WIDE_PANEL = (262, 104, 482, 334)
+CHART_WELL = (270, 114, 466, 178)
 
 
 def word_width(word, size, spacing):
@@ -102,9 +103,11 @@ def background(c, reg):
     inset(c, 66, 316, 154, 30, radius=6)
     c.rect(48, 362, 192, 1, rgba(GOLD, 90))
     c.rect(48, 392, 192, 1, rgba((255, 255, 255), 24))
-    # the books: a chart over a table (the chart's well is the code's, as tall as the page's chart)
+    # the books: a chart in its well over a table; the balance page's deeper chart carries
+    # the well on below it in the code
     x, y, w, h = WIDE_PANEL
     panel(c, x, y, w, h, radius=12)
+    c.rect(*CHART_WELL, rgba((0, 0, 0), 64))
     areas = text_areas.TextAreas(text_areas.load())
     for (name, word, ic, accent), (px, py) in zip(PAGES, PAGE_PLACES):
         _, _, bw, bh = reg[PICTURE, name + "_lit"]
