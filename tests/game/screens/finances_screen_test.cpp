@@ -1,18 +1,21 @@
 /** @file finances_screen_test.cpp The finances screen's advertising panel driven as a player
  *  drives it: the sponsor slot on each visit and after the stable shrinks, an empty stable,
- *  and a deal whose months have run out. */
+ *  and a deal whose months have run out; and its hints. */
 #include "game/screens/finances_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/window.h"
 #include "game/shell/screen_table.h"
 #include "game/ui/hotspots.h"
+#include "game/ui/hover_help.h"
 #include "game/ui/picture_slots.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
@@ -160,6 +163,22 @@ TEST_F(FinancesScreen, ADealWhoseMonthsRanOutShowsAsNoOffer) {
     EXPECT_EQ(world.money, money + 30);
     EXPECT_EQ(world.income[world.month][INCOME_SPONSORS], income + 30);
     EXPECT_TRUE(Shown(CHOSEN_HOTSPOT));
+}
+
+TEST_F(FinancesScreen, EachPageButtonAndThePanelHaveTheirHints) {
+    for (int button = 7; button <= 9; ++button) {
+        const std::vector<HelpLine> lines = HoverHelpLines(SCREEN_FINANCES, button, 400, 460);
+        ASSERT_EQ(lines.size(), 1u) << button;
+        EXPECT_EQ(lines[0].text, Text(191 + button));
+    }
+    // Anywhere on the panel, its arrows and button too, the three lines of the panel.
+    for (auto [hovered, x, y] :
+         {std::tuple{0, 45, 109}, {10, 50, 120}, {14, 150, 450}, {0, 243, 490}}) {
+        const std::vector<HelpLine> lines = HoverHelpLines(SCREEN_FINANCES, hovered, x, y);
+        ASSERT_EQ(lines.size(), 3u) << x << ", " << y;
+        EXPECT_EQ(lines[2].text, Text(203));
+    }
+    EXPECT_TRUE(HoverHelpLines(SCREEN_FINANCES, 0, 244, 300).empty()) << "beside the panel";
 }
 
 } // namespace
