@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file book_charts.cpp The year of books in bars. */
 #include "game/career/book_charts.h"
 

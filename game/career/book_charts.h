@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file book_charts.h The twelve month rows of the books as the finances screen charts
  *  them: a month's total on each page, how long its bar is and how strongly it is shaded. */
 #pragma once

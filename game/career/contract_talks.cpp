@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file contract_talks.cpp Talks, releases and renewals. */
 #include "game/career/contract_talks.h"
 
 #include <algorithm>
 
+#include "game/career/booking.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/stable.h"
@@ -14,6 +16,7 @@ constexpr int MAX_MORALE = 10;
 constexpr int RENEWAL_REFUSED_FROM = 9;
 constexpr int MIN_SHARE = 3;
 constexpr int MAX_SHARE = 50;
+constexpr int FEE_CATEGORY_BASE = 18;
 
 BoxerRecord* BoxerOfSlot(int slot) {
     if (slot < 0 || slot >= STABLE_SLOTS || !IsBoxerIndex(world.manager.stable[slot]))
@@ -40,6 +43,15 @@ bool TalkToBoxer(int slot) {
     return true;
 }
 
+int ReleaseFee(int slot) {
+    const BoxerRecord* b = BoxerOfSlot(slot);
+    if (!b) return 0;
+    // A lighter boxer's contract is worth less to buy out; a damaged category counts as the
+    // lightest rather than as a refund.
+    const int category = IsCategory(b->category) ? b->category : CATEGORY_COUNT;
+    return std::max(0, b->contractMonths * (FEE_CATEGORY_BASE - category) / 2);
+}
+
 bool ReleaseBoxer(int slot) {
     BoxerRecord* b = BoxerOfSlot(slot);
     if (!b) return false;
@@ -51,12 +63,13 @@ bool ReleaseBoxer(int slot) {
         RaiseMessage(MESSAGE_ONLY_BOXER_KEPT);
         return false;
     }
-    // Releasing costs nothing: the boxer simply walks out of his contract.
+    // The buy-out the button's hint names is what the bank pays, even into the red.
+    world.money -= ReleaseFee(slot);
     b->contractMonths = 0;
     b->owner = OWNER_FREE;
+    FreePendingFights(world.manager.stable[slot]);
     RemoveFromStable(slot);
-    world.selectedBoxer = world.manager.stable[0];
-    world.selectedSlot = 0;
+    SelectStableSlot(0);
     return true;
 }
 

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file month_advance.cpp Moving the world forward a month. The order of the steps and of
  *  their draws is part of the rule. */
 #include "game/career/month_advance.h"
 
 #include <algorithm>
 
+#include "game/career/booking.h"
 #include "game/career/finances.h"
 #include "game/career/random_events.h"
 #include "game/career/training.h"
@@ -56,8 +58,9 @@ void ContractRunsOut(int slot) {
     world.eventBoxer = static_cast<int16_t>(boxer);
     b.owner = OWNER_FREE;
     b.contractMonths = 0;
+    FreePendingFights(boxer);
     RemoveFromStable(slot);
-    world.selectedBoxer = world.manager.stable[0];
+    SelectStableSlot(0);
 }
 
 // Returns false when the career ended and the advance must stop where it is.
@@ -113,8 +116,9 @@ void AgeStableBoxer(int boxer) {
             if (i != boxer && other.category == b.category && other.rank >= oldRank) --other.rank;
         }
         b.contractMonths = 0;
+        FreePendingFights(boxer);
         RemoveFromStable(StableSlotOf(boxer));
-        world.selectedBoxer = world.manager.stable[0];
+        SelectStableSlot(0);
         return;
     }
 
@@ -226,8 +230,6 @@ bool Challenge(int challenger, int targetRank) {
 }
 
 void AdvanceMonth(const MonthAdvanceOptions& options) {
-    for (uint8_t& flag : world.booked) flag = 0;
-
     for (int i = 0; i < BOXER_COUNT; ++i) {
         BoxerRecord& b = world.boxers[i];
         if (b.owner == OWNER_FREE) {
@@ -250,5 +252,7 @@ void AdvanceMonth(const MonthAdvanceOptions& options) {
     if (R(150) < 5 && !MessageShowing() && options.randomEvents) RaiseRandomEvent();
     ManagerAge();
     KeepStableSkillsAlive();
-    world.selectedBoxer = -1;
+    // The flags follow the schedule: a fight booked months ahead keeps its boxer booked.
+    RefreshBookedFlags();
+    ClearSelection();
 }

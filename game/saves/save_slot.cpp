@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_slot.cpp Saving and loading the ten slots: written crash-safe, read and
  *  checked whole before the game is touched. */
 #include "game/saves/save_slot.h"
@@ -8,6 +9,7 @@
 
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
+#include "game/career/booking.h"
 #include "game/saves/save_checks.h"
 #include "game/saves/slot_layout.h"
 #include "game/world/world.h"
@@ -64,6 +66,7 @@ void RemoveUnfinishedSaves() {
 
 std::vector<uint8_t> MakeSlotImage() {
     std::vector<uint8_t> image(SAVE_SLOT_BYTES);
+    RefreshBookedFlags(); // the flags a save stores say what the fight table says
     WriteTitle(image.data());
     SlotWriter writer(image.data(), image.size());
     writer.position = SAVE_TITLE_BYTES;
@@ -95,6 +98,7 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
 
     world = *stagedWorld;
     savedFightValues = stagedFight;
+    RefreshBookedFlags(); // a save whose flags strayed from its fight table loads in step
     return true;
 }
 

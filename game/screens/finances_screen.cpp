@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances_screen.cpp Screen 5, finances: the year's income, expenses and balance
  *  as charts and a table on the right; equipment, sponsors and support staff on the left.
  *  The books and the choices are the career's rules (finances.cpp, book_charts.cpp). */

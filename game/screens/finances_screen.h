@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances_screen.h What the finances screen shows on this visit, for the shell's
  *  scripted runs and the tests to read. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_table.cpp The screens by number and the shell's three routines of every
  *  frame: enter, draw with the overlays, and input in its fixed order. */
 #include "game/shell/screen_table.h"
@@ -24,15 +25,15 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {nullptr, nullptr, nullptr},                                          // 0 none
     {EnterTitleScreen, DrawTitleScreen, TitleScreenInput},                // 1 title
     {EnterNewManagerScreen, DrawNewManagerScreen, NewManagerScreenInput}, // 2 new manager
-    {nullptr, nullptr, nullptr},                                          // 3 boxer overview
+    {EnterOverviewScreen, DrawOverviewScreen, OverviewScreenInput},       // 3 boxer overview
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
     {EnterFinancesScreen, DrawFinancesScreen, FinancesScreenInput},       // 5 finances
-    {nullptr, nullptr, nullptr},                                          // 6 rankings
-    {nullptr, nullptr, nullptr},                                          // 7 boxer search
+    {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
+    {EnterMarketScreen, DrawMarketScreen, MarketScreenInput},             // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner
     {nullptr, nullptr, nullptr},                                          // 9 fight
-    {nullptr, nullptr, nullptr},                                          // 10 result
-    {nullptr, nullptr, nullptr},                                          // 11 next month
+    {EnterResultScreen, DrawResultScreen, ResultScreenInput},             // 10 result
+    {EnterNextMonthScreen, DrawNextMonthScreen, NextMonthScreenInput},    // 11 next month
     {EnterOptionsScreen, DrawOptionsScreen, OptionsScreenInput},          // 12 options
 };
 static_assert(sizeof screenTable / sizeof screenTable[0] == SCREEN_COUNT + 1);
@@ -134,6 +135,7 @@ void RouteInput() {
     if (shell.hovered != 0 && shell.hovered != shell.previouslyHovered)
         PlaySound(SOUND_EFFECT_OVER);
 
+    if (OpenManagerPanelByClick(shell.screen)) return;
     if (CommonNavigation()) return;
     // The screen just entered by the navigation runs its input in the same frame.
     if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->input();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_player.cpp Playing a script into the running program: the frame clock, input
  *  fed through the window as desktop events, expectations and screenshots. */
 #include "game/shell/script_player.h"
@@ -11,7 +12,6 @@
 #include "engine/image_write.h"
 #include "engine/input.h"
 #include "engine/window.h"
-#include "game/career/next_month.h"
 #include "game/shell/screen_table.h"
 #include "game/ui/shell_state.h"
 #include "game/world/messages.h"
@@ -127,6 +127,24 @@ void Expect(const ScriptStep& step, const std::string& name, const std::string& 
     if (got != wanted) Fail(step, "expected " + name + " " + wanted + ", got " + got);
 }
 
+// The mask asked for goes with this shot only, as DIR/NAME.mask: "x1 y1 x2 y2".
+void WriteShotMask(const ScriptStep& step) {
+    int* mask = scriptRun.nextShotMask;
+    if (mask[2] < mask[0]) return;
+    const std::string path = scriptRun.shotFolder + "/" + step.text + ".mask";
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr ||
+        std::fprintf(file, "%d %d %d %d\n", mask[0], mask[1], mask[2], mask[3]) < 0) {
+        std::fprintf(stderr, "%s:%d: the mask of shot %s could not be written to %s\n",
+                     scriptRun.script.fileName.c_str(), step.command->line, step.text.c_str(),
+                     path.c_str());
+        scriptRun.failed = true;
+    }
+    if (file != nullptr) std::fclose(file);
+    mask[0] = mask[1] = 0;
+    mask[2] = mask[3] = -1;
+}
+
 void Do(const ScriptStep& step) {
     switch (step.kind) {
         case ScriptStep::WAIT: break;
@@ -136,7 +154,16 @@ void Do(const ScriptStep& step) {
         case ScriptStep::KEY_DOWN: SendKey(step.a, true); break;
         case ScriptStep::KEY_UP: SendKey(step.a, false); break;
         case ScriptStep::CHARACTER: SendCharacter(step.text); break;
-        case ScriptStep::SHOT: scriptRun.pendingShots.push_back(step.text); break;
+        case ScriptStep::SHOT:
+            WriteShotMask(step);
+            scriptRun.pendingShots.push_back(step.text);
+            break;
+        case ScriptStep::MASK:
+            scriptRun.nextShotMask[0] = step.command->a;
+            scriptRun.nextShotMask[1] = step.command->b;
+            scriptRun.nextShotMask[2] = step.command->c;
+            scriptRun.nextShotMask[3] = step.command->d;
+            break;
         case ScriptStep::EXPECT_SCREEN:
             Expect(step, "screen", std::to_string(step.a), std::to_string(shell.screen));
             break;
@@ -145,13 +172,6 @@ void Do(const ScriptStep& step) {
             break;
         case ScriptStep::NOTICE: shell.noticePage = static_cast<int16_t>(step.a); break;
         case ScriptStep::SCREEN: GoToScreen(step.a); break;
-        case ScriptStep::MONTH: {
-            // As the button would: the month's notice shows, or the message that stops it.
-            int notice = 0;
-            if (NextMonthCommand(notice) == NextMonthStep::ADVANCED)
-                shell.noticePage = static_cast<int16_t>(notice);
-            break;
-        }
         case ScriptStep::MESSAGE:
             if (step.a == 0)
                 world.message = 0;

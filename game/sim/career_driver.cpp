@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file career_driver.cpp The two career policies and the month they play. */
 #include "game/sim/career_driver.h"
 
@@ -9,6 +10,7 @@
 #include "game/career/market.h"
 #include "game/career/new_manager.h"
 #include "game/career/next_month.h"
+#include "game/career/ranking_view.h"
 #include "game/career/training.h"
 #include "game/world/messages.h"
 #include "game/world/stable.h"
@@ -56,7 +58,7 @@ int HighestAffordable(const int16_t* prices, int levels, int money, int months) 
 }
 
 void TryBooking(CareerDriver& driver, int slot, bool careful) {
-    if (world.booked[slot] || !IsBoxerIndex(world.manager.stable[slot])) return;
+    if (!IsBoxerIndex(world.manager.stable[slot]) || SlotBooked(slot)) return;
     const int boxer = world.manager.stable[slot];
     const BoxerRecord& own = world.boxers[boxer];
     if (own.fitness < 3 || RestingAfterTopTenFight(slot)) return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help.cpp Which help lines show for the pointer, and where they go. */
 #include "game/ui/hover_help.h"
 
@@ -5,6 +6,7 @@
 #include "engine/input.h"
 #include "game/career/coming_fight.h"
 #include "game/ui/navigation_bar.h"
+#include "game/ui/overlays.h"
 #include "game/ui/screen_numbers.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
@@ -14,8 +16,6 @@
 
 namespace {
 
-constexpr int MANAGER_FIELD_X1 = 490, MANAGER_FIELD_Y1 = 64;
-constexpr int MANAGER_FIELD_X2 = 760, MANAGER_FIELD_Y2 = 85;
 constexpr int MANAGER_FIELD_HINT = 53;
 constexpr int16_t BOOKED_FIGHT_WARNING[2] = {45, 46};
 
@@ -109,8 +109,7 @@ int HelpLineY(int line, int count) {
 std::vector<HelpLine> HoverHelpLines(int screen, int hovered, int mouseX, int mouseY) {
     if (IsCareerScreen(screen)) {
         if (hovered >= 1 && hovered <= NAVIGATION_BUTTONS) return NavigationHint(hovered);
-        if (screen != SCREEN_OPTIONS && InRect(mouseX, mouseY, MANAGER_FIELD_X1, MANAGER_FIELD_Y1,
-                                               MANAGER_FIELD_X2, MANAGER_FIELD_Y2)) {
+        if (screen != SCREEN_OPTIONS && InManagerField(mouseX, mouseY)) {
             const int16_t texts[1] = {MANAGER_FIELD_HINT};
             return BottomLines(texts, 1);
         }

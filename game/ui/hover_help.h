@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help.h The help lines at the bottom of a screen for whatever the pointer is
  *  over: one table of rows for every screen, and the placement of their lines. */
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,10 @@ struct HoverHelpRow {
 // Rows that belong to the manager panel, over whichever screen carries it.
 constexpr int16_t HELP_ON_MANAGER_PANEL = -1;
 
-// Every hover-help row of the game. A new screen's rows join this table.
-constexpr int HOVER_HELP_ROW_COUNT = 22;
-extern const HoverHelpRow (&hoverHelpRows)[HOVER_HELP_ROW_COUNT];
+// Every hover-help row of the game. A new screen's rows join the table in
+// hover_help_table.cpp; nothing here counts them.
+extern const std::span<const HoverHelpRow> hoverHelpRows;
+extern const int HOVER_HELP_ROW_COUNT;
 
 // A line of help: centred in x1..x2 at y, or wrapped into x1..x2 from y.
 struct HelpLine {

@@ -1,12 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help_table.cpp Every screen's hover-help rows, screen by screen. A row's
  *  condition, choice or number reads the shared state (the world, the fight, the hotspots),
  *  never a screen's own. */
 #include <iterator>
 
+#include "game/career/booking.h"
+#include "game/career/contract_talks.h"
+#include "game/career/market.h"
+#include "game/saves/prefs.h"
+#include "game/ui/hotspots.h"
 #include "game/ui/hover_help.h"
 #include "game/ui/screen_numbers.h"
+#include "game/world/world.h"
 
 namespace {
+
+// The overview's tab rows show on their tab, and only with a boxer to show.
+template <int tab>
+bool OverviewTabShows() {
+    return world.overviewTab == tab && IsBoxerIndex(world.selectedBoxer);
+}
+int SelectedReleaseFee() {
+    return ReleaseFee(world.selectedSlot);
+}
+
+// Rankings: the date arrows (hotspot 11) are hidden while the selected boxer has a booking.
+bool DateSelectorShown() {
+    return hotspots.records[11].group > 0;
+}
+bool BookingShown() {
+    return hotspots.records[11].group == HOTSPOT_DISABLED;
+}
+int CancelCost() {
+    return CancellationCost(world.shownBooking);
+}
+
+// The boxer market's skill rows explain its minimum-skill filters, in its skills view only.
+bool MarketShowsSkills() {
+    return prefs.searchView != SEARCH_BY_STATISTICS;
+}
 
 // clang-format off
 constexpr HoverHelpRow rows[] = {
@@ -25,6 +57,35 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_NEW_MANAGER, 0, 0, 382, 330, 762, 359, {60, 61, 62}},     // psychology
     {SCREEN_NEW_MANAGER, 0, 0, 382, 362, 762, 391, {63, 64}},         // negotiation
     {SCREEN_NEW_MANAGER, 0, 0, 382, 394, 762, 423, {65, 66}},         // fifth attribute
+    // Boxer overview: the left views, the tabs, the stable buttons; the contract tab's talk,
+    // release (with its fee) and renew; the statistics' skill rows and the handedness; the
+    // training rows; the details panel.
+    {SCREEN_OVERVIEW, 7, 7, 0, 0, 0, 0, {149}},                         // the boxer
+    {SCREEN_OVERVIEW, 8, 8, 0, 0, 0, 0, {150}},                         // the fight history
+    {SCREEN_OVERVIEW, 9, 9, 0, 0, 0, 0, {151, 152}},                    // statistics
+    {SCREEN_OVERVIEW, 10, 10, 0, 0, 0, 0, {153, 154}},                  // training
+    {SCREEN_OVERVIEW, 11, 11, 0, 0, 0, 0, {155}},                       // details
+    {SCREEN_OVERVIEW, 12, 12, 0, 0, 0, 0, {156, 157}},                  // contract
+    {SCREEN_OVERVIEW, 13, 18, 0, 0, 0, 0, {158, 159, 160}},             // the six stable buttons
+    {SCREEN_OVERVIEW, 19, 19, 0, 0, 0, 0, {161, 162}, OverviewTabShows<4>},  // talk
+    {SCREEN_OVERVIEW, 20, 20, 0, 0, 0, 0, {163, 209}, OverviewTabShows<4>, nullptr,
+     SelectedReleaseFee},                                                // release
+    {SCREEN_OVERVIEW, 21, 21, 0, 0, 0, 0, {164, 165}, OverviewTabShows<4>},  // renew
+    {SCREEN_OVERVIEW, 0, 0, 51, 399, 228, 414, {166, 167}, OverviewTabShows<1>}, // strength
+    {SCREEN_OVERVIEW, 0, 0, 230, 399, 408, 414, {168, 169}, OverviewTabShows<1>}, // quickness
+    {SCREEN_OVERVIEW, 0, 0, 51, 420, 228, 439, {170, 171}, OverviewTabShows<1>}, // agility
+    {SCREEN_OVERVIEW, 0, 0, 230, 420, 408, 439, {172, 173}, OverviewTabShows<1>}, // stamina
+    {SCREEN_OVERVIEW, 0, 0, 51, 445, 228, 460, {174, 175}, OverviewTabShows<1>}, // endurance
+    {SCREEN_OVERVIEW, 0, 0, 230, 445, 408, 460, {176, 177}, OverviewTabShows<1>}, // technique
+    {SCREEN_OVERVIEW, 0, 0, 51, 465, 228, 482, {178, 179}, OverviewTabShows<1>}, // charisma
+    {SCREEN_OVERVIEW, 0, 0, 230, 465, 408, 482, {427}, OverviewTabShows<1>},  // handedness
+    {SCREEN_OVERVIEW, 0, 0, 50, 399, 230, 420, {430}, OverviewTabShows<2>},   // roadwork
+    {SCREEN_OVERVIEW, 0, 0, 50, 422, 230, 443, {431}, OverviewTabShows<2>},   // speed bag
+    {SCREEN_OVERVIEW, 0, 0, 50, 445, 230, 466, {432}, OverviewTabShows<2>},   // skipping
+    {SCREEN_OVERVIEW, 0, 0, 234, 399, 414, 420, {433}, OverviewTabShows<2>},  // weights
+    {SCREEN_OVERVIEW, 0, 0, 234, 422, 414, 443, {434}, OverviewTabShows<2>},  // sparring
+    {SCREEN_OVERVIEW, 0, 0, 234, 445, 414, 466, {435}, OverviewTabShows<2>},  // circuits
+    {SCREEN_OVERVIEW, 0, 0, 45, 399, 415, 494, {442, 443}, OverviewTabShows<3>}, // details
     // The manager panel's rows, over any screen.
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 229, 610, 245, {54, 55, 56}},  // training
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 247, 610, 264, {57, 58, 59}},  // scouting
@@ -36,10 +97,47 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_FINANCES, 8, 8, 0, 0, 0, 0, {199}},                       // expenses
     {SCREEN_FINANCES, 9, 9, 0, 0, 0, 0, {200}},                       // balance
     {SCREEN_FINANCES, 0, 0, 45, 109, 243, 490, {201, 202, 203}},      // the left panel
+    // Rankings: OK, the page buttons, cancel with its cost; the category, the own boxer, his
+    // stats, the opponent, the date or the booking in its place, and the list.
+    {SCREEN_RANKINGS, 13, 13, 0, 0, 0, 0, {204, 205}},                // OK
+    {SCREEN_RANKINGS, 14, 14, 0, 0, 0, 0, {206}},                     // previous page
+    {SCREEN_RANKINGS, 15, 15, 0, 0, 0, 0, {207}},                     // next page
+    {SCREEN_RANKINGS, 16, 16, 0, 0, 0, 0, {208, 209}, nullptr, nullptr, CancelCost}, // cancel
+    {SCREEN_RANKINGS, 0, 0, 71, 109, 390, 131, {210, 211, 212}},      // the category
+    {SCREEN_RANKINGS, 0, 0, 98, 179, 365, 202, {213, 214, 215}},      // the own boxer
+    {SCREEN_RANKINGS, 0, 0, 45, 215, 416, 269, {216, 217}},           // his stats
+    {SCREEN_RANKINGS, 0, 0, 45, 315, 416, 367, {218, 219}},           // the opponent
+    {SCREEN_RANKINGS, 0, 0, 98, 407, 365, 435, {220, 221}, DateSelectorShown}, // the date
+    {SCREEN_RANKINGS, 0, 0, 65, 407, 218, 435, {222}, BookingShown},  // the booked date
+    {SCREEN_RANKINGS, 0, 0, 245, 407, 400, 435, {223, 224}, BookingShown}, // the booked purse
+    {SCREEN_RANKINGS, 0, 0, 430, 100, 750, 460, {225, 226, 227}},     // the list
+    // Boxer search: search and clear, the result list, the reputation line, the two check
+    // boxes, the chosen boxer's report and the offer; in the skills view the seven skill rows.
+    {SCREEN_SEARCH, 22, 22, 0, 0, 0, 0, {180}},                       // search
+    {SCREEN_SEARCH, 21, 21, 0, 0, 0, 0, {181}},                       // clear
+    {SCREEN_SEARCH, 0, 0, 430, 100, 750, 460, {182, 183, 184}},       // the result list
+    {SCREEN_SEARCH, 0, 0, 41, 105, 413, 116, {185, 186, 187}},        // reputation
+    {SCREEN_SEARCH, 0, 0, 41, 342, 211, 364, {188, 189}},             // unranked only
+    {SCREEN_SEARCH, 0, 0, 238, 342, 416, 364, {190, 191}},            // interested only
+    {SCREEN_SEARCH, 0, 0, 45, 132, 415, 255, {192, 193, 194}},        // the chosen boxer
+    {SCREEN_SEARCH, 27, 27, 0, 0, 0, 0, {195, 196, 197}},             // make the offer
+    {SCREEN_SEARCH, 0, 0, 51, 399, 228, 414, {166, 167}, MarketShowsSkills},  // strength
+    {SCREEN_SEARCH, 0, 0, 230, 399, 408, 414, {168, 169}, MarketShowsSkills}, // quickness
+    {SCREEN_SEARCH, 0, 0, 51, 420, 228, 439, {170, 171}, MarketShowsSkills},  // agility
+    {SCREEN_SEARCH, 0, 0, 230, 420, 408, 439, {172, 173}, MarketShowsSkills}, // stamina
+    {SCREEN_SEARCH, 0, 0, 51, 445, 228, 460, {174, 175}, MarketShowsSkills},  // endurance
+    {SCREEN_SEARCH, 0, 0, 230, 445, 408, 460, {176, 177}, MarketShowsSkills}, // technique
+    {SCREEN_SEARCH, 0, 0, 51, 465, 228, 482, {178, 179}, MarketShowsSkills},  // charisma
+    // Next month: the eye and monitor icons of the six rows, the next-month button; the left
+    // panel's latest results and title record.
+    {SCREEN_NEXT_MONTH, 7, 12, 0, 0, 0, 0, {278}},                    // watch the fight
+    {SCREEN_NEXT_MONTH, 13, 18, 0, 0, 0, 0, {279}},                   // decide it at once
+    {SCREEN_NEXT_MONTH, 19, 19, 0, 0, 0, 0, {280, 281}},              // next month
+    {SCREEN_NEXT_MONTH, 0, 0, 45, 245, 416, 385, {276, 277}},         // the latest results
 };
 // clang-format on
-static_assert(std::size(rows) == HOVER_HELP_ROW_COUNT);
 
 } // namespace
 
-const HoverHelpRow (&hoverHelpRows)[HOVER_HELP_ROW_COUNT] = rows;
+const std::span<const HoverHelpRow> hoverHelpRows = rows;
+const int HOVER_HELP_ROW_COUNT = static_cast<int>(std::size(rows));

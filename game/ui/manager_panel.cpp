@@ -1,12 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file manager_panel.cpp The panel of the manager's five attributes, drawn over a career
  *  screen until the next click closes it. */
 #include <iterator>
 
 #include "engine/font.h"
+#include "engine/input.h"
 #include "game/ui/overlays.h"
 #include "game/ui/picture_slots.h"
+#include "game/ui/screen_numbers.h"
+#include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
 #include "game/world/interface_texts.h"
 #include "game/world/world.h"
 
@@ -24,6 +29,7 @@ constexpr int POINTS_X = 337, POINT_STEP = 12, POINT_SIZE = 16;
 constexpr int PANEL_RIGHT = 610;
 // As many points as fit before the panel's right edge; a larger value shows them all full.
 constexpr int MOST_POINTS_SHOWN = (PANEL_RIGHT - POINT_SIZE - POINTS_X) / POINT_STEP + 1;
+constexpr int FIELD_X1 = 490, FIELD_Y1 = 64, FIELD_X2 = 760, FIELD_Y2 = 85;
 
 } // namespace
 
@@ -45,4 +51,18 @@ void DrawManagerPanel() {
     for (int r = 0; r < ATTRIBUTE_COUNT; ++r)
         font->DrawTextCentered(Text(FIRST_LABEL_TEXT + r), 235, 330, 231 + 18 * r);
     font->SetColor(1, 1, 1, 1);
+}
+
+bool InManagerField(float x, float y) {
+    return InRect(x, y, FIELD_X1, FIELD_Y1, FIELD_X2, FIELD_Y2);
+}
+
+bool OpenManagerPanelByClick(int screen) {
+    if (!IsCareerScreen(screen) || screen == SCREEN_OPTIONS || world.managerPanelOpen) return false;
+    if (!shell.buttonDown || !InManagerField(MouseX(), MouseY())) return false;
+    PlaySound(SOUND_EFFECT_CLICK);
+    WaitButtonRelease();
+    shell.buttonDown = 0; // this press opened the panel; the next one closes it
+    world.managerPanelOpen = 1;
+    return true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file status_bar.cpp The status bar and the hover help at the bottom of the career
  *  screens: money, age and record, the navigation strip, the manager and the date. */
 #include "game/ui/status_bar.h"
@@ -9,6 +10,7 @@
 #include "game/ui/screen_numbers.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
+#include "game/ui/skill_labels.h"
 #include "game/world/interface_texts.h"
 #include "game/world/labels.h"
 #include "game/world/world.h"
@@ -47,5 +49,6 @@ void DrawStatusBar() {
             font->DrawTextRight(DateLabel(world.month, world.year).c_str(), 754, 71);
         }
     }
+    if (SkillLabelsShown(shell.screen)) DrawSkillLabels();
     DrawHoverHelp();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file stable.cpp Moving the stable's per-slot arrays when a boxer leaves. */
 #include "game/world/stable.h"
 
@@ -44,6 +45,36 @@ int OccupiedStableSlots() {
     int count = 0;
     for (int16_t boxer : world.manager.stable) count += boxer >= 0;
     return count;
+}
+
+void SelectStableSlot(int slot) {
+    if (slot < 0 || slot >= STABLE_SLOTS || !IsBoxerIndex(world.manager.stable[slot])) {
+        ClearSelection();
+        return;
+    }
+    world.selectedSlot = static_cast<int16_t>(slot);
+    world.selectedBoxer = world.manager.stable[slot];
+}
+
+void ClearSelection() {
+    world.selectedSlot = -1;
+    world.selectedBoxer = -1;
+}
+
+void KeepSelectionInStable() {
+    const int slot = IsBoxerIndex(world.selectedBoxer) ? StableSlotOf(world.selectedBoxer) : -1;
+    if (slot >= 0) {
+        SelectStableSlot(slot);
+        return;
+    }
+    // The first filled slot: a stable read from a damaged save may have a gap at its start.
+    for (int s = 0; s < STABLE_SLOTS; ++s) {
+        if (IsBoxerIndex(world.manager.stable[s])) {
+            SelectStableSlot(s);
+            return;
+        }
+    }
+    ClearSelection();
 }
 
 void RemoveFromStable(int slot) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Review sheets of the art, one PNG per family, written outside data/ (default /tmp/korvanta-art):
 every picture with its regions outlined, all portraits and textures, all sprite frames
 numbered in order, and the 3D boxers as the overview's camera shows them.
@@ -76,7 +77,7 @@ def render_mesh(data, texture, height_cm, angle, win, light=LIGHT):
     clamped, then times the texture)."""
     _, _, verts, faces = meshes.decode(data)
     tex = np.asarray(texture.convert("RGB")).astype(float)
-    y = (height_cm - 145) / 200.0
+    y = 0.17  # one floor for every height (game/ui/boxer_model.cpp)
     z = (height_cm - 150) / 250.0 - 2.4
 
     def rx(a):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The finances screen (FINANCES.jpg): the career background with a narrow panel on the left
 for equipment, sponsors and staff and a wide panel on the right for the chart and the table;
 the three page buttons with their words and, below the screen, their lit and current faces;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 3D boxer: data/boxer01.k3d and data/boxer01.K3D ... boxer05.K3D, five builds of one
 low-poly figure in guard stance, in the binary mesh format the engine's SaveMesh writes.
 
@@ -6,11 +7,11 @@ turns toward the camera, and the turning angle spins him about z through his fee
 Texture coordinates map the regions of boxer%02d.jpg in regions.tsv (v = 0 is the top row).
 
 The figure is fitted to the overview's 3D view: 45-degree perspective over the lower-left
-640 x 480 pixels of the window, the model translated to (-0.525, (h - 145) / 200,
-(h - 150) / 250 - 2.4) for a boxer h centimetres tall, so the whole figure stands inside the
-portrait box (44, 109)-(302, 367) for heights of 160-200 cm. (The small offset goes up the
-screen and the offset near -2.4 is the depth; the other way round the model would sit behind
-the camera.) contact_sheets.py renders it that way for review.
+640 x 480 pixels of the window, the model translated to (-0.525, 0.17, (h - 150) / 250 - 2.4)
+for a boxer h centimetres tall (game/ui/boxer_model.cpp): every boxer stands on one floor, a
+taller one nearer the camera, so the whole figure, head and feet, stays inside the portrait
+box (44, 109)-(302, 367) and below the view's top edge (frame y 120) for heights of
+160-205 cm. contact_sheets.py renders it that way for review.
 
 File layout (little-endian): a 272-byte header (tag 0x6B336420, the texture name in 260
 NUL-padded bytes, vertex count, face count), then 24-byte vertices (position, normal) and

@@ -1,5 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Career screen pictures: the career sheet with navigation, new-manager, panels, load/save,
-calendar notice, tutorial panel and the rankings sheet."""
+calendar notice and tutorial panel (the rankings sheet is rankings_art.py's)."""
 from common import (Canvas, copy_ground, ground, panel, button, inset, grain, vignette, save, mix,
                     rgba, GOLD, GOLD_LIGHT, RED, TEXT, MUTED, RIM, GOOD, BAD)
 import faces
@@ -306,41 +307,6 @@ def tutorial(out, reg):
     save(grain(c.result(), 91), out + "/tutorial.jpg")
 
 
-def ranks(out, reg):
-    w, h = reg.size("RANKS.jpg")
-    c = Canvas(w, h, fill=(14, 17, 26, 255))
-    career_ground(c, 101)
-    # the same top bar as the other career screens, so it can stand in for menu.jpg's
-    for k in range(6):
-        nav_button(c, 25 + 75 * k, 19, k, False)
-    inset(c, 490, 64, 270, 22, radius=6)
-    panel(c, 40, 105, 380, 385, radius=12)
-    panel(c, 428, 100, 324, 362, radius=12, header=30, header_colour=(56, 44, 22))
-    for i in range(20):
-        c.rect(436, 136 + 17 * i, 308, 16, rgba((255, 255, 255), 12 if i % 2 == 0 else 4), radius=3)
-    icons.draw(c, "podium", 590, 115, 20, GOLD_LIGHT)
-    c.gradient_rect(0, 600, w, 80, (16, 19, 28), (16, 19, 28))
-    x, y, s, _ = reg["RANKS.jpg", "climb"]
-    icons.draw(c, "triangle_up", x + s / 2, y + s / 2, s, GOOD)
-    x, y, s, _ = reg["RANKS.jpg", "fall"]
-    icons.draw(c, "triangle_down", x + s / 2, y + s / 2, s, BAD)
-    for name, kind in (("arrow_left", "triangle_left"), ("arrow_right", "triangle_right"),
-                       ("arrow_up", "triangle_up"), ("arrow_down", "triangle_down")):
-        x, y, bw, bh = reg["RANKS.jpg", name]
-        button(c, x, y, bw, bh, radius=5)
-        icons.draw(c, kind, x + bw / 2, y + bh / 2, bw - 8, GOLD_LIGHT)
-    x, y, bw, bh = reg["RANKS.jpg", "button"]
-    button(c, x, y, bw, bh, radius=8)
-    x, y, bw, bh = reg["RANKS.jpg", "button_lit"]
-    button(c, x, y, bw, bh, radius=8, lit=True)
-    for name, col in (("rowbar", GOLD), ("rowbar_opponent", RED)):
-        x, y, bw, bh = reg["RANKS.jpg", name]
-        c.gradient_rect(x, y, bw, bh, mix(col, (0, 0, 0), 0.2), mix(col, (0, 0, 0), 0.55), radius=3)
-    img = c.result()
-    img.paste(vignette(img.crop((0, 0, 800, 600)), 0.3), (0, 0))
-    save(grain(img, 102), out + "/RANKS.jpg")
-
-
 def build(out, reg):
     menu(out, reg)
     create(out, reg)
@@ -348,4 +314,3 @@ def build(out, reg):
     loadsave(out, reg)
     calendar(out, reg)
     tutorial(out, reg)
-    ranks(out, reg)

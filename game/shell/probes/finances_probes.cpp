@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances_probes.cpp The finances screen's probes: its page and panel, the chosen and
  *  browsed levels, the sponsor offer on show, the panel's lines, the button and marker, and
  *  the current month's rows of the books. */

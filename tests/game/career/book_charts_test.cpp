@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year of books in bars: totals against the year's largest, the balance both ways, and a
 // year with nothing to measure against.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month advance: free agents, contracts, the new year, retirements and the messages.
 #include <gtest/gtest.h>
 
@@ -105,7 +106,12 @@ TEST_F(MonthAdvance, AnExpiredContractLetsTheBoxerGoAndTheOthersMoveUp) {
     world.trainingPool[1] = 3;
     world.sponsorAmount[2] = 77;
     world.sponsorMonths[2] = 5;
+    world.selectedSlot = 2;
+    world.selectedBoxer = 300;
     AdvanceMonth();
+    // Nobody stays selected, and the slot does not point at a boxer the selection has lost.
+    EXPECT_EQ(world.selectedSlot, -1);
+    EXPECT_EQ(world.selectedBoxer, -1);
     EXPECT_EQ(world.boxers[100].owner, OWNER_FREE);
     EXPECT_EQ(world.boxers[100].contractMonths, 0);
     EXPECT_EQ(world.manager.stable[0], 200);

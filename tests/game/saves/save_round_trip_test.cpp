@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A career saved and loaded comes back exactly, in the byte layout every build shares.
 #include <gtest/gtest.h>
 
@@ -32,7 +33,10 @@ void MakeCareer(uint32_t seed) {
         world.boxers[boxer].rankHistory[3] = 12;
         world.booked[slot] = 1;
     }
-    world.fights[0] = {100, 205, 5, 2026, WINNER_NOT_FOUGHT, -1, -1, 0, 0, 0, 40, 10};
+    // Boxer 100 waits for his fight next month; 107 fought his: the save writes slot 0 as
+    // booked and slot 1 as free, whatever the flags held.
+    world.fights[0] = {
+        100, 205, 5, static_cast<int16_t>(world.year), WINNER_NOT_FOUGHT, -1, -1, 0, 0, 0, 40, 10};
     world.fights[1] = {107, 206, 3, 2026, 107, 4, -1, 1, 88, 80, 31, 12};
     world.manager.reputation = 3.4f;
     world.manager.counters[COUNTER_WINS] = 7;
@@ -119,6 +123,7 @@ TEST_F(SaveFolder, BlocksStandAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(I16At(image, 255), 2);               // stable count
     EXPECT_EQ(I16At(image, 5405), 3);              // search result count
     EXPECT_EQ(image[5871], 1);                     // first booked flag
+    EXPECT_EQ(image[5872], 0);                     // the second: his fight was fought
     EXPECT_EQ(I16At(image, 5877), 205);            // the chosen opponent
     EXPECT_EQ(I16At(image, 5879), 55);             // the second copy of the result head
     EXPECT_EQ(I16At(image, 5889), 70000 & 0xFFFF); // career earnings, low half
@@ -148,4 +153,16 @@ TEST_F(SaveFolder, TheLaterCopyOfTheResultHeadWins) {
     ASSERT_TRUE(LoadSlotImage(image.data(), image.size(), problem)) << problem;
     EXPECT_EQ(world.searchResults[0], 9);
     EXPECT_EQ(world.searchResults[1], 66);
+}
+
+TEST_F(SaveFolder, BookedFlagsLoadAsTheFightTableSays) {
+    MakeCareer(25);
+    std::vector<uint8_t> image = MakeSlotImage();
+    // A save whose flags strayed from its fights: slot 0 waits for a fight, slot 1 does not.
+    image[5871] = 0;
+    image[5872] = 1;
+    std::string problem;
+    ASSERT_TRUE(LoadSlotImage(image.data(), image.size(), problem)) << problem;
+    EXPECT_EQ(world.booked[0], 1);
+    EXPECT_EQ(world.booked[1], 0);
 }

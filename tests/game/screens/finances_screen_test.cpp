@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances_screen_test.cpp The finances screen's advertising panel driven as a player
  *  drives it: the sponsor slot on each visit and after the stable shrinks, an empty stable,
  *  and a deal whose months have run out; and its hints. */

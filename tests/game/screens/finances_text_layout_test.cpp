@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances_text_layout_test.cpp The finances screen's text lands where its art leaves
  *  room for it, with the widest figures and names the screen can be given: on every page,
  *  every panel and level, every state of a sponsor offer, and under every hint. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_parser_test.cpp Reading scripted-mode files: every command, the steps a
  *  command becomes, and a slip reported with its file and line before anything runs. */
 #include <gtest/gtest.h>
@@ -24,11 +25,11 @@ std::string ErrorOf(const std::string& text) {
 }
 
 // The kinds of the steps, one letter each: W wait, M move, D/U button, K/k key down/up,
-// C character, S shot, E expectation, N notice, G message, Q quit, X screen, T month.
+// C character, S shot, E expectation, N notice, G message, Q quit, X screen, A mask.
 std::string StepShape(const Script& script) {
     std::string shape;
     for (const ScriptStep& step : ScriptSteps(script)) {
-        const char* letters = "WMDUKkCSEENGQXT";
+        const char* letters = "WMDUKkCSEENGQXA";
         shape += letters[step.kind];
     }
     return shape;
@@ -105,8 +106,6 @@ TEST(ScriptParser, CommandsBecomeTicksAndActionsInOrder) {
     EXPECT_EQ(StepShape(Parse("shot a\nexpect-screen 1\nexpect hovered 0\nnotice 1\n"
                               "message 2\nquit\n")),
               "SEENGQ");
-    // The month aid is one press of the next-month button, in the tick it comes in.
-    EXPECT_EQ(StepShape(Parse("screen 5\nmonth\nframes 1\nmonth\n")), "XTWT");
     // One character a tick, a character being a whole UTF-8 sequence ("é" is two bytes,
     // "€" three).
     Script typed = Parse("type aé€\n");
@@ -122,6 +121,20 @@ TEST(ScriptParser, CommandsBecomeTicksAndActionsInOrder) {
     EXPECT_EQ(ScriptSteps(cut)[2].text, "\xe2\x82");
 }
 
+TEST(ScriptParser, AMaskIsARectangleForTheNextShot) {
+    Script s = Parse("mask 44 109 302 367\nshot boxer\n");
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].kind, SCRIPT_MASK);
+    EXPECT_EQ(s.commands[0].a, 44);
+    EXPECT_EQ(s.commands[0].b, 109);
+    EXPECT_EQ(s.commands[0].c, 302);
+    EXPECT_EQ(s.commands[0].d, 367);
+    EXPECT_EQ(StepShape(s), "AS");
+    EXPECT_NE(ErrorOf("mask 1 2 3\n").find("X1 Y1 X2 Y2"), std::string::npos);
+    EXPECT_NE(ErrorOf("mask 5 5 4 9\n").find("X1 <= X2"), std::string::npos);
+    EXPECT_NE(ErrorOf("mask -1 0 3 3\n").find("'-1'"), std::string::npos);
+}
+
 TEST(ScriptParser, SlipsAreNamedWithTheirLine) {
     EXPECT_EQ(ErrorOf("frames 1\n\njump 3\n"), "t.script:3: unknown command 'jump'");
     EXPECT_EQ(ErrorOf("key ENTER\n"), "t.script:1: unknown key 'ENTER'");
@@ -133,14 +146,13 @@ TEST(ScriptParser, SlipsAreNamedWithTheirLine) {
     EXPECT_NE(ErrorOf("click 10 twenty\n").find("X Y"), std::string::npos);
     EXPECT_NE(ErrorOf("move 99999 0\n").find("X Y"), std::string::npos);
     EXPECT_NE(ErrorOf("down now\n").find("takes nothing"), std::string::npos);
-    EXPECT_NE(ErrorOf("month 2\n").find("takes nothing"), std::string::npos);
     EXPECT_NE(ErrorOf("type\n").find("text"), std::string::npos);
     EXPECT_NE(ErrorOf("expect-screen 13\n").find("from 0 to 12"), std::string::npos);
     EXPECT_NE(ErrorOf("expect money lots\n").find("whole number"), std::string::npos);
     EXPECT_NE(ErrorOf("expect money 1 2\n").find("whole number"), std::string::npos);
     EXPECT_NE(ErrorOf("expect\n").find("probe"), std::string::npos);
     EXPECT_NE(ErrorOf("notice 10\n").find("from 0 to 9"), std::string::npos);
-    EXPECT_NE(ErrorOf("message 44\n").find("from 0 to 43"), std::string::npos);
+    EXPECT_NE(ErrorOf("message 45\n").find("from 0 to 44"), std::string::npos);
     EXPECT_NE(ErrorOf("frames 99999999999\n").find("from 0 to"), std::string::npos);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_run_test.cpp A script played tick by tick: the frame clock, when input
  *  arrives and goes, expectations that fail, and the end of a run letting go of everything. */
 #include <gtest/gtest.h>
@@ -109,6 +110,17 @@ TEST_F(ScriptRunTest, TheLastShotIsWaitedForBeforeTheRunEnds) {
     EXPECT_EQ(scriptRun.pendingShots[0], "last");
     ScriptBeforePresent(nullptr); // no window: nothing is written, nothing is lost
     EXPECT_FALSE(scriptRun.finished);
+}
+
+TEST_F(ScriptRunTest, AMaskIsWrittenBesideTheNextShotOnly) {
+    ASSERT_TRUE(Start("mask 44 109 302 367\nshot masked\nshot plain\nframes 1\n"));
+    BeginScript();
+    std::ifstream mask(folder / "shots" / "masked.mask");
+    int corners[4] = {};
+    ASSERT_TRUE(mask >> corners[0] >> corners[1] >> corners[2] >> corners[3]);
+    EXPECT_EQ(corners[0], 44);
+    EXPECT_EQ(corners[3], 367);
+    EXPECT_FALSE(std::filesystem::exists(folder / "shots" / "plain.mask"));
 }
 
 TEST_F(ScriptRunTest, AScriptThatCannotBeReadNeverStarts) {
