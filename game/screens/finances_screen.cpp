@@ -22,6 +22,7 @@
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
 #include "game/ui/status_bar.h"
+#include "game/ui/tutorial_progress.h"
 #include "game/world/interface_texts.h"
 #include "game/world/labels.h"
 #include "game/world/world.h"
@@ -53,6 +54,10 @@ enum FinancesPanelNumber : int {
     PANEL_COUNT = 3,
 };
 constexpr int PAGE_COUNT = 3;
+
+// The tour waits here for the panel-forward button, then shows the advertising panel's step.
+constexpr int TOUR_PANEL_FORWARD = 2;
+constexpr const char* TOUR_CLIP_PANELS = "data/snd/tutorial04.ogg";
 
 // The page buttons, painted on the background; their lit and current faces lie below it.
 constexpr int PAGE_WIDTH = 126, PAGE_HEIGHT = 34, PAGE_Y = 444;
@@ -230,7 +235,7 @@ void PressButton(int button) {
         case HOTSPOT_PANEL_BACK: finances.panel = Cycled(finances.panel, -1, PANEL_COUNT); break;
         case HOTSPOT_PANEL_FORWARD:
             finances.panel = Cycled(finances.panel, +1, PANEL_COUNT);
-            // The tutorial's finances step waits for this button: its advance joins here.
+            AdvanceTutorialFrom(TOUR_PANEL_FORWARD, TOUR_CLIP_PANELS);
             break;
         case HOTSPOT_OPTION_BACK: BrowseOption(-1); break;
         case HOTSPOT_OPTION_FORWARD: BrowseOption(+1); break;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances_screen_test.cpp The finances screen's advertising panel driven as a player
  *  drives it: the sponsor slot on each visit and after the stable shrinks, an empty stable,
- *  and a deal whose months have run out; and its hints. */
+ *  and a deal whose months have run out; the tour's step on the panel-forward button; and its
+ *  hints. */
 #include "game/screens/finances_screen.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,23 @@ TEST_F(FinancesScreen, ADealWhoseMonthsRanOutShowsAsNoOffer) {
     EXPECT_EQ(world.money, money + 30);
     EXPECT_EQ(world.income[world.month][INCOME_SPONSORS], income + 30);
     EXPECT_TRUE(Shown(CHOSEN_HOTSPOT));
+}
+
+TEST_F(FinancesScreen, TheTourWaitingForThePanelsMovesOnWithThePanelForwardButtonOnly) {
+    shell.tutorialOn = 1;
+    shell.tutorialStep = 2;
+    PressAt(OPTION_FORWARD_X, OPTION_Y);
+    PressAt(OPTION_BACK_X, PANEL_Y); // panel back
+    EXPECT_EQ(shell.tutorialStep, 2);
+    PressAt(PANEL_FORWARD_X, PANEL_Y);
+    EXPECT_EQ(shell.tutorialStep, 3);
+    PressAt(PANEL_FORWARD_X, PANEL_Y);
+    EXPECT_EQ(shell.tutorialStep, 3) << "a step further on is not this screen's to move";
+
+    shell.tutorialOn = 0;
+    shell.tutorialStep = 2;
+    PressAt(PANEL_FORWARD_X, PANEL_Y);
+    EXPECT_EQ(shell.tutorialStep, 2) << "with the tour off";
 }
 
 TEST_F(FinancesScreen, EachPageButtonAndThePanelHaveTheirHints) {
