@@ -29,8 +29,8 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {nullptr, nullptr, nullptr},                                          // 5 finances
     {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
     {nullptr, nullptr, nullptr},                                          // 7 boxer search
-    {nullptr, nullptr, nullptr},                                          // 8 corner
-    {nullptr, nullptr, nullptr},                                          // 9 fight
+    {EnterCornerScreen, DrawCornerScreen, CornerScreenInput},             // 8 corner
+    {EnterFightScreen, DrawFightScreen, FightScreenInput},                // 9 fight
     {nullptr, nullptr, nullptr},                                          // 10 result
     {nullptr, nullptr, nullptr},                                          // 11 next month
     {EnterOptionsScreen, DrawOptionsScreen, OptionsScreenInput},          // 12 options

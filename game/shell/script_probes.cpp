@@ -13,6 +13,7 @@ const std::span<const Probe> probeTables[] = {
     shellProbes,
     overviewProbes,
     rankingsProbes,
+    fightProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

@@ -19,3 +19,4 @@ inline std::string ProbeNumber(long long value) {
 extern const std::span<const Probe> shellProbes;
 extern const std::span<const Probe> overviewProbes;
 extern const std::span<const Probe> rankingsProbes;
+extern const std::span<const Probe> fightProbes;

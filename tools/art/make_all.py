@@ -12,7 +12,7 @@ sys.path.insert(0, HERE)
 import regions  # noqa: E402
 
 FAMILIES = ["title", "screens", "fight", "widgets", "events", "sprites", "portraits", "layouts", "meshes",
-            "overview", "rankings"]
+            "overview", "rankings", "fightnight"]
 
 
 def main():
@@ -34,7 +34,8 @@ def main():
         mod = __import__({"title": "title_art", "screens": "screens", "fight": "fight_art",
                           "widgets": "widgets", "events": "events", "sprites": "sprites",
                           "portraits": "portraits", "layouts": "layouts", "meshes": "meshes",
-                          "overview": "overview_art", "rankings": "rankings_art"}[fam])
+                          "overview": "overview_art", "rankings": "rankings_art",
+                          "fightnight": "fight_night_art"}[fam])
         print("art: %s" % fam)
         mod.build(data if fam in ("layouts", "meshes") else gfx, reg)
     return 0
