@@ -72,11 +72,9 @@ int OptionOf(int setting) {
 
 void DefineSettingButton(int setting) {
     const int option = OptionOf(setting);
-    DefineHotspot(SETTING_BUTTON_FIRST + setting,
-                  SETTING_SOURCE_X + SETTING_SOURCE_STEP_X * option,
-                  SETTING_SOURCE_Y + SETTING_SOURCE_STEP_Y * setting, SETTING_WIDTH,
-                  SETTING_HEIGHT, SETTING_X, SETTING_Y + SETTING_STEP_Y * setting, 1,
-                  HOTSPOT_DRAW_OPAQUE, SHEET);
+    DefineHotspot(SETTING_BUTTON_FIRST + setting, SETTING_SOURCE_X + SETTING_SOURCE_STEP_X * option,
+                  SETTING_SOURCE_Y + SETTING_SOURCE_STEP_Y * setting, SETTING_WIDTH, SETTING_HEIGHT,
+                  SETTING_X, SETTING_Y + SETTING_STEP_Y * setting, 1, HOTSPOT_DRAW_OPAQUE, SHEET);
 }
 
 BoxerRecord* BoxerOf(bool playerSide) {
@@ -200,7 +198,8 @@ void EnterCornerScreen() {
 
 void DrawCornerScreen() {
     DrawSprite(SHEET, 0, 0, GAME_WIDTH, GAME_HEIGHT, 0, 0, PICTURE_OPAQUE);
-    for (int h = SETTING_BUTTON_FIRST; h < CORNER_HOTSPOT_COUNT; ++h) DrawHotspotFace(h, FACE_ALPHA);
+    for (int h = SETTING_BUTTON_FIRST; h < CORNER_HOTSPOT_COUNT; ++h)
+        DrawHotspotFace(h, FACE_ALPHA);
     const BoxerRecord* player = BoxerOf(true);
     DrawInjuries();
     DrawBars(pictureSlots[SHEET].picture, player);

@@ -106,7 +106,8 @@ void DrawTop(KBitmapFont* font, int side, const SideStatistics& s) {
 void DrawSkills(KBitmapFont* font, KGraphicBase* painter, int side) {
     const int x = COLUMN_X[side];
     const float* t = TINT[side];
-    DrawFramePanel(PICTURE_SLOT_WINDOW_1, x, SKILLS_Y, COLUMN_WIDTH, SKILLS_HEIGHT, t[0], t[1], t[2]);
+    DrawFramePanel(PICTURE_SLOT_WINDOW_1, x, SKILLS_Y, COLUMN_WIDTH, SKILLS_HEIGHT, t[0], t[1],
+                   t[2]);
     Colour(font, GOLD);
     font->DrawTextCentered("Skills", x, x + COLUMN_WIDTH, SKILLS_Y + 6);
     const Fighter& f = fight.fighters[side];
@@ -134,8 +135,7 @@ void DrawStatistics(KBitmapFont* font, int side, const SideStatistics& s) {
     Colour(font, GOLD);
     font->DrawTextCentered("Stats RND/TOT", x, x + COLUMN_WIDTH, STATS_Y + 6);
     char damage[32], accuracy[32], punches[32], hits[32], misses[32];
-    std::snprintf(punches, sizeof punches, "%d/%d", s.hits + s.misses,
-                  s.totalHits + s.totalMisses);
+    std::snprintf(punches, sizeof punches, "%d/%d", s.hits + s.misses, s.totalHits + s.totalMisses);
     std::snprintf(hits, sizeof hits, "%d/%d", s.hits, s.totalHits);
     std::snprintf(misses, sizeof misses, "%d/%d", s.misses, s.totalMisses);
     if (side == OPPONENT_SIDE)
@@ -160,7 +160,8 @@ void DrawStatistics(KBitmapFont* font, int side, const SideStatistics& s) {
 void DrawInjury(KBitmapFont* font, KGraphicBase* painter, int side, bool blinkOn) {
     const int x = COLUMN_X[side];
     const float* t = TINT[side];
-    DrawFramePanel(PICTURE_SLOT_WINDOW_1, x, INJURY_Y, COLUMN_WIDTH, INJURY_HEIGHT, t[0], t[1], t[2]);
+    DrawFramePanel(PICTURE_SLOT_WINDOW_1, x, INJURY_Y, COLUMN_WIDTH, INJURY_HEIGHT, t[0], t[1],
+                   t[2]);
     Colour(font, GOLD);
     font->DrawTextCentered("INJURY", x, x + COLUMN_WIDTH, INJURY_Y + 5);
     Colour(font, MUTED);

@@ -95,7 +95,8 @@ void DrawBackground() {
 }
 
 void DrawCrowdFlash(bool clockStepped) {
-    if (clockStepped && screen.flashDice.Below(20) < 3) screen.flashFrame = screen.flashDice.Below(4);
+    if (clockStepped && screen.flashDice.Below(20) < 3)
+        screen.flashFrame = screen.flashDice.Below(4);
     if (screen.flashFrame <= 0) return;
     DrawSprite(PICTURE_SLOT_RING_BACK, FLASH_SOURCE_X + FLASH_SOURCE_STEP * screen.flashFrame,
                FLASH_SOURCE_Y, FLASH_WIDTH, FLASH_HEIGHT, FLASH_X, FLASH_Y, PICTURE_OPAQUE);
@@ -144,8 +145,7 @@ void DrawButtons() {
     if (!refused && shell.hovered >= SPEED_BUTTON_FIRST && shell.hovered < RING_HOTSPOT_COUNT) {
         sheet->SetBlendPreset(4); // additive: the hovered face shines
         const int i = shell.hovered - SPEED_BUTTON_FIRST;
-        DrawHotspotFace(shell.hovered, SPEED_FACE_X + SPEED_FACE_STEP * i, SPEED_LIT_Y,
-                        LIT_ADDED);
+        DrawHotspotFace(shell.hovered, SPEED_FACE_X + SPEED_FACE_STEP * i, SPEED_LIT_Y, LIT_ADDED);
         sheet->SetBlendPreset(1);
     }
 }
@@ -197,12 +197,18 @@ void DrawFightScreen() {
     if (step != FIGHT_GOES_ON) Leave(step);
     DrawCrowdFlash(clockStepped);
     DrawBannersAndCount();
+    // The play-by-play is written every frame whether or not it can be shown: its draws are
+    // the fight's own.
+    if (fight.view == VIEW_COMMENTARY)
+        WriteCommentaryLine(fight);
+    else
+        MoveDamageNumbers(fight, now);
     if (font != nullptr) {
         if (fight.view == VIEW_COMMENTARY) {
-            WriteAndDrawCommentaryHeader(font);
+            DrawCommentaryHeader(font);
         } else {
             DrawCaption(font);
-            DrawDamageNumbers(font, now);
+            DrawDamageNumbers(font);
         }
     }
     DrawStatusBar();

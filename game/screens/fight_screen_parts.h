@@ -39,9 +39,9 @@ void DrawFramePanel(int windowSlot, float x, float y, float width, float height,
 // The ring view: both boxers, the caption under the ring and the floating damage numbers.
 void DrawRingBoxers();
 void DrawCaption(KBitmapFont* font);
-void DrawDamageNumbers(KBitmapFont* font, uint32_t now);
+void DrawDamageNumbers(KBitmapFont* font);
 
-// The commentary view: the play-by-play (written this frame), its header, the "continue"
-// picture, and the framed list with its scroll buttons.
-void WriteAndDrawCommentaryHeader(KBitmapFont* font);
+// The commentary view: the header under the list, the "continue" picture once the round or
+// the fight is over, and the framed list.
+void DrawCommentaryHeader(KBitmapFont* font);
 void DrawCommentaryList(KBitmapFont* font);

@@ -27,11 +27,11 @@ constexpr int MARKER_SIDE = 20, MARKER_X = 436, MARKER_Y = 70;
 constexpr int MARKER_SOURCE_X[3] = {32, 8, 56};
 constexpr int MARKER_SOURCE_Y = 700;
 
-// The "continue" pictures, over the place the click that goes on is made.
-constexpr int CONTINUE_WIDTH = 290, CONTINUE_HEIGHT = 66;
-constexpr int CONTINUE_SOURCE_X = 505, CONTINUE_ROUND_SOURCE_Y = 822,
-              CONTINUE_FIGHT_SOURCE_Y = 896;
-constexpr int CONTINUE_X = 80, CONTINUE_Y = 518;
+// The "continue" pictures, in the place where the click that goes on is made, clear of the
+// banners and the count at the left of it.
+constexpr int CONTINUE_WIDTH = 190, CONTINUE_HEIGHT = 72;
+constexpr int CONTINUE_SOURCE_X = 505, CONTINUE_ROUND_SOURCE_Y = 822, CONTINUE_FIGHT_SOURCE_Y = 896;
+constexpr int CONTINUE_X = 255, CONTINUE_Y = 516;
 
 constexpr float DAMAGE_COLOUR[FIGHTER_COUNT][3] = {{0.2f, 0.2f, 1}, {1, 0.2f, 0.2f}};
 
@@ -101,8 +101,7 @@ void DrawCaption(KBitmapFont* font) {
     font->SetColor(1, 1, 1, 1);
 }
 
-void DrawDamageNumbers(KBitmapFont* font, uint32_t now) {
-    MoveDamageNumbers(fight, now);
+void DrawDamageNumbers(KBitmapFont* font) {
     for (const DamageNumber& n : fight.damageNumbers) {
         if (n.life <= 0) continue;
         const float* c = DAMAGE_COLOUR[n.side == PLAYER_SIDE ? PLAYER_SIDE : OPPONENT_SIDE];
@@ -114,8 +113,7 @@ void DrawDamageNumbers(KBitmapFont* font, uint32_t now) {
     font->SetColor(1, 1, 1, 1);
 }
 
-void WriteAndDrawCommentaryHeader(KBitmapFont* font) {
-    WriteCommentaryLine(fight);
+void DrawCommentaryHeader(KBitmapFont* font) {
     DrawCaptionLines(font, CommentaryHeader(fight));
     font->SetColor(1, 1, 1, 1);
     const ContinuePicture shown = ContinueShown(fight);
@@ -146,9 +144,8 @@ void DrawCommentaryList(KBitmapFont* font) {
         font->SetColor(0.66f, 0.69f, 0.74f, 1);
         font->DrawTextCentered(clock, TIME_X1, TIME_X2, y);
         if (line.kind >= KIND_PLAYER_CORNER && line.kind <= KIND_REFEREE)
-            DrawSprite(PICTURE_SLOT_FIGHT, MARKER_SOURCE_X[line.kind], MARKER_SOURCE_Y,
-                       MARKER_SIDE, MARKER_SIDE, MARKER_X, MARKER_Y + ROW_STEP * row,
-                       PICTURE_OPAQUE);
+            DrawSprite(PICTURE_SLOT_FIGHT, MARKER_SOURCE_X[line.kind], MARKER_SOURCE_Y, MARKER_SIDE,
+                       MARKER_SIDE, MARKER_X, MARKER_Y + ROW_STEP * row, PICTURE_OPAQUE);
     }
     font->SetColor(1, 1, 1, 1);
 }

@@ -3,8 +3,8 @@
  *  never a screen's own. */
 #include <iterator>
 
-#include "game/career/contract_talks.h"
 #include "game/career/booking.h"
+#include "game/career/contract_talks.h"
 #include "game/fight/fight_state.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/hover_help.h"

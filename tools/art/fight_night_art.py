@@ -54,9 +54,9 @@ def continue_picture(sheet, x, y, w, h, title, colour):
     sheet.shadow(x + 2, y + 2, w - 4, h - 4, radius=10, blur=3, opacity=160, offset=(1, 2))
     sheet.gradient_rect(x + 2, y + 2, w - 4, h - 4, mix(colour, (20, 22, 32), 0.55), (14, 16, 24), radius=10)
     sheet.rect(x + 2, y + 2, w - 4, h - 4, None, radius=10, outline=rgba(GOLD), width=2)
-    sheet.text(x + w / 2, y + 22, title, 18, rgba(GOLD_LIGHT), anchor="mm", spacing=2)
-    icons.draw(sheet, "play", x + 56, y + 46, 14, TEXT)
-    sheet.text(x + w / 2 + 8, y + 46, "Click here to continue", 12, rgba(TEXT), anchor="mm")
+    sheet.text(x + w / 2, y + 22, title, 16, rgba(GOLD_LIGHT), anchor="mm", spacing=2)
+    icons.draw(sheet, "play", x + 20, y + 49, 12, TEXT)
+    sheet.text(x + w / 2 + 7, y + 49, "Click here to continue", 11, rgba(TEXT), anchor="mm")
 
 
 def fight_sheet(out, reg):

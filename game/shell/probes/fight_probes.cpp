@@ -20,7 +20,7 @@ const FightRecord* Record() {
 const BoxerRecord* Player() {
     const FightRecord* record = Record();
     return record != nullptr && IsBoxerIndex(record->boxerA) ? &world.boxers[record->boxerA]
-                                                              : nullptr;
+                                                             : nullptr;
 }
 
 std::string Injuries(int side) {
@@ -31,7 +31,7 @@ std::string Injuries(int side) {
 }
 
 template <int side>
-long long FightTotal(int16_t RoundStatistics::* field) {
+long long FightTotal(int16_t RoundStatistics::*field) {
     long long total = 0;
     for (const RoundStatistics& r : fight.rounds[side]) total += r.*field;
     return total;
