@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds tests/fuzz/<target>_fuzz.cpp on the engine's sources with libFuzzer, AddressSanitizer
 # and UBSan, and runs it for a number of seconds from the committed corpus:
 #   tools/fuzz-engine-target.sh <target> <seconds> [libFuzzer options...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the picture decoders with libFuzzer, each format for a while (default 60 s):
 #   tools/fuzz-picture-loader.sh [seconds] [png jpg tga bmp gif]
 # Needs clang and its runtime (Debian's clang and libclang-rt-14-dev or the clang package),

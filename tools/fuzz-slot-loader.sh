@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the save-slot loader with libFuzzer for a while (default 60 s):
 #   tools/fuzz-slot-loader.sh [seconds]
 # Needs clang and its runtime (Debian's clang and libclang-rt-14-dev or the clang package).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_display.cpp The corner's and the fight screen's figures, from the fight state. */
 #include "game/fight/fight_display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_display.h What the corner and the fight screens show, worked out from the fight
  *  state apart from drawing it: the corner's injury meters and the first judge's card, the
  *  ring view's sprites and where they stand, and the head-up display's bars and figures. */

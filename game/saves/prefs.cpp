@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file prefs.cpp Reading and writing the preferences file. */
 #include "game/saves/prefs.h"
 
@@ -50,6 +51,20 @@ void ReadPrefs() {
     size_t got = std::fread(image, 1, sizeof image, file);
     std::fclose(file);
     prefs = PrefsFromImage(image, got);
+}
+
+bool StoreSearchView(uint8_t view) {
+    prefs.searchView = view;
+    std::vector<uint8_t> image = MakePrefsImage(Prefs{});
+    if (FILE* file = std::fopen(PrefsPath().c_str(), "rb")) {
+        uint8_t onDisk[PREFS_BYTES];
+        if (std::fread(onDisk, 1, sizeof onDisk, file) == sizeof onDisk)
+            image.assign(onDisk, onDisk + PREFS_BYTES);
+        std::fclose(file);
+    }
+    image[SEARCH_VIEW_AT] = view;
+    std::string error;
+    return WriteFileAtomically(PrefsPath(), image.data(), image.size(), error);
 }
 
 bool WritePrefs() {

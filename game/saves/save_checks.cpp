@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_checks.cpp The range checks a loaded save must pass. */
 #include "game/saves/save_checks.h"
 

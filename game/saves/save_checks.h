@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_checks.h Whether loaded tables are a game this build can run: every stored
  *  index within its table, so no rule can be led outside one. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file corner_screen.cpp Screen 8: the player's corner before the first round and between
  *  rounds. His four injuries, fitness and morale, the three settings for the coming round,
  *  the first judge's card once a round is done, and the two buttons that start the round in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_hud.cpp The fight screen's head-up display: a column for each boxer (the
  *  opponent's at x 504 tinted red, the player's at x 654 tinted blue), each with his face and
  *  name, the round's misses, hits and knockdowns, his three skills, the round's and the

@@ -1,4 +1,6 @@
-/** @file fight_night.cpp The eye icon's move into the corner, and the move to the result. */
+// SPDX-License-Identifier: GPL-3.0-or-later
+/** @file fight_night.cpp The once-only rules of a fight night, run on the moves between its
+ *  screens. */
 #include "game/screens/fight_night.h"
 
 #include "game/fight/fight_result.h"
@@ -11,10 +13,18 @@
 
 namespace {
 
-// The fight whose result was booked last, so a second request for it books nothing more.
-int bookedFight = -1;
+struct FightNight {
+    // Set when a result is booked, cleared when its purse is paid: the purse is paid once,
+    // and a result shown again before that is not booked twice.
+    int purseOwed = -1;
+};
+FightNight night;
 
 } // namespace
+
+int CurrentFight() {
+    return fight.fightIndex;
+}
 
 void WatchFight(int fightIndex) {
     const bool playable = fightIndex >= 0 && fightIndex < FIGHT_COUNT &&
@@ -23,19 +33,32 @@ void WatchFight(int fightIndex) {
         PlaySound(SOUND_EFFECT_CANCEL);
         return;
     }
-    bookedFight = -1;
     EnterCorner(fight);
     RequestScreen(SCREEN_CORNER);
 }
 
 void ShowFightResult(int fightIndex) {
-    if (fightIndex != bookedFight) {
-        BookFightResult(fightIndex);
-        bookedFight = fightIndex;
+    if (fightIndex != night.purseOwed) {
+        if (BookFightResult(fightIndex).outcome == OUTCOME_NONE) {
+            PlaySound(SOUND_EFFECT_CANCEL);
+            return;
+        }
+        night.purseOwed = fightIndex;
     }
+    // The serious-injury marker belongs to the fight that set it.
+    if (fight.fightIndex != fightIndex) fight.seriousInjury = MARKER_NONE;
+    fight.fightIndex = static_cast<int16_t>(fightIndex);
     RequestScreen(SCREEN_RESULT);
 }
 
-int CurrentFight() {
-    return fight.fightIndex;
+void LeaveFightResult() {
+    if (night.purseOwed >= 0) {
+        CreditPurse(night.purseOwed);
+        night.purseOwed = -1;
+    }
+    RequestScreen(SCREEN_NEXT_MONTH);
+}
+
+int FightAwaitingPurse() {
+    return night.purseOwed;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_screen.cpp Screen 9: a round in progress, in the ring seen from above or as the
  *  play-by-play, with the head-up display on the right. Each frame paces the fight's rules;
  *  the end of a round leads back to the corner and the end of the fight to its result, both

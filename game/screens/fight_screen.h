@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_screen.h What the fight screen keeps to itself, for the scripted mode's probes. */
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_screen_parts.h The pieces the fight screen draws, each in a file of its own:
  *  the head-up display on the right, the ring view and the commentary view on the left. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_views.cpp The left of the fight screen in its two views: the ring seen from
  *  above with both boxers as sprites turned to their headings, the caption under it and the
  *  floating damage numbers; or the play-by-play, framed, with its times and markers, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file startup.cpp Start-up and shut-down in their fixed order, and the window event hook. */
 #include "game/shell/startup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file startup.h The program from start to end: preferences, sounds, the launcher, the game
  *  window, the shared art, a new world and the title, the main loop, and the orderly
  *  tear-down. */
@@ -17,9 +18,11 @@ struct StartOptions {
 // Exit statuses of a run.
 enum RunStatus : int {
     RUN_OK = 0,
-    RUN_SCRIPT_FAILED = 1, // an expectation of the script did not hold
-    RUN_NO_DISPLAY = 2,    // not even the launcher window could be opened
-    RUN_NO_GAME_WINDOW = 3 // the game window could not be opened with the chosen renderer
+    RUN_SCRIPT_FAILED = 1,  // an expectation of the script did not hold
+    RUN_NO_DATA = 1,        // no data folder was found
+    RUN_USAGE_ERROR = 2,    // the command line was not understood
+    RUN_NO_GAME_WINDOW = 3, // the game window could not be opened with the chosen renderer
+    RUN_NO_DISPLAY = 4      // not even the launcher window could be opened
 };
 
 // Runs the whole program; the exit status.

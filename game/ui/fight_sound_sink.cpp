@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_sound_sink.cpp The fight's sounds on the engine's clips. */
 #include "game/ui/fight_sound_sink.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_sound_sink.h The fight's sounds played for real: the rules' bell, punches,
  *  misses, fall, count, crowd and the knockout and stoppage stings, each on its clip of the
  *  sound effects table. */

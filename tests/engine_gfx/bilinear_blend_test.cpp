@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file bilinear_blend_test.cpp The software renderer's smooth sampling blends four texels
  *  channel by channel exactly as the hardware's eight-bit weights give it, whatever the texels
  *  and the weights: the channels computed two at a time never spill into one another. */

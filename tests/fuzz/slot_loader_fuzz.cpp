@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a save slot. A refused image must leave the game exactly as
 // it was; an accepted one must pass the load checks again when saved and read back.
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fight pictures: the ring seen from above with its crowd flashes, the commentary panel and the
 three result scenes. The fight sheet and the corner sheet are fight_night_art's."""
 import numpy as np

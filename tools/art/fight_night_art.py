@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The fight night's sheets: FIGHT.jpg (the commentary backdrop, the speed and scroll buttons with
 their words and lit faces, the line markers in the colours of their corners, the count digits,
 the banners and the two "continue" pictures) and STARLET.jpg (the corner: the scene, the injury

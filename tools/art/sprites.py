@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ring sprites seen from above: BOXERS.png (125 x 125 frames) and DOWN.png (160 x 260 frames),
 with the lighter skin, and BOXERSDARK.png and DOWNDARK.png, the same frames with the darker skin
 of portraits 29-38: the fight screen picks the sheet by each boxer's portrait.

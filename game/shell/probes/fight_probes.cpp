@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_probes.cpp The fight night's probes: the fight being played with its round,
  *  clock, count, view, speed and corner settings, each side's injuries, hits and knockdowns,
  *  the play-by-play's scrolling, the player's boxer's fitness, morale and record, and how the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the corner and the fight screen show: the injury pictures' thresholds, the first
 // judge's card of the round just ended, the sprites' scale, pose and turn, the blinking
 // injury bar, the skill bars, and SPACE's injuries held within their range.

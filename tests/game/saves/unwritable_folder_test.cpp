@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder the player may not write to: the save is reported as failed, naming the folder,
 // and the slot keeps its previous save.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_night_test.cpp A fight night driven as the player drives it, frame by frame on
  *  a fake clock: the eye icon into the corner, the corner's settings, the rounds in both views
  *  and back to the corner, and the result; F4 on every screen on the way changes nothing; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_sound_sink_test.cpp The fight's sounds on the engine's clips: each sound of the
  *  rules has a clip of its own, a start is asked of its clip, and the referee's count stops on
  *  the way to the corner. */
