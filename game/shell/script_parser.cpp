@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "engine/input.h"
-#include "game/career/next_month.h"
 #include "game/ui/shell_state.h"
 #include "game/world/messages.h"
 
@@ -124,7 +123,6 @@ public:
         if (name == "message")
             return Numbers(args, SCRIPT_MESSAGE, command, 1, 0, MESSAGE_COUNT - 1);
         if (name == "mask") return Rectangle(args, command);
-        if (name == "watch") return Numbers(args, SCRIPT_WATCH, command, 1, 1, FIGHT_ROWS);
         if (name == "shot") {
             command->kind = SCRIPT_SHOT;
             if (args.size() != 1) return Fail("shot needs one name");
@@ -310,7 +308,6 @@ std::vector<ScriptStep> ScriptSteps(const Script& script) {
             case SCRIPT_MESSAGE: add(ScriptStep::MESSAGE, c, c.a); break;
             case SCRIPT_QUIT: add(ScriptStep::QUIT, c); break;
             case SCRIPT_MASK: add(ScriptStep::MASK, c); break;
-            case SCRIPT_WATCH: add(ScriptStep::WATCH, c, c.a); break;
         }
     }
     return steps;

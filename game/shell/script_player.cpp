@@ -12,8 +12,6 @@
 #include "engine/image_write.h"
 #include "engine/input.h"
 #include "engine/window.h"
-#include "game/career/next_month.h"
-#include "game/screens/fight_night.h"
 #include "game/shell/screen_table.h"
 #include "game/ui/shell_state.h"
 #include "game/world/messages.h"
@@ -147,19 +145,6 @@ void WriteShotMask(const ScriptStep& step) {
     mask[2] = mask[3] = -1;
 }
 
-// The eye icon of fight row N (from 1) as the next-month screen lists the coming month's
-// fights; a row that lists none fails the run.
-void WatchRow(const ScriptStep& step) {
-    int rows[FIGHT_ROWS];
-    BuildFightRows(rows);
-    const int fight = rows[step.a - 1];
-    if (fight < 0) {
-        Fail(step, "no fight in row " + std::to_string(step.a) + " of the coming month");
-        return;
-    }
-    WatchFight(fight);
-}
-
 void Do(const ScriptStep& step) {
     switch (step.kind) {
         case ScriptStep::WAIT: break;
@@ -187,7 +172,6 @@ void Do(const ScriptStep& step) {
             break;
         case ScriptStep::NOTICE: shell.noticePage = static_cast<int16_t>(step.a); break;
         case ScriptStep::SCREEN: GoToScreen(step.a); break;
-        case ScriptStep::WATCH: WatchRow(step); break;
         case ScriptStep::MESSAGE:
             if (step.a == 0)
                 world.message = 0;

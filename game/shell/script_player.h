@@ -30,7 +30,6 @@ enum ScriptCommandKind : int {
     SCRIPT_QUIT,          // quit
     SCRIPT_SCREEN,        // screen N: enters screen N as a move to it would (a test aid)
     SCRIPT_MASK,          // mask X1 Y1 X2 Y2: the next shot's renderers may differ in there
-    SCRIPT_WATCH,         // watch N: the eye icon of fight row N of the coming month (a test aid)
 };
 
 struct ScriptCommand {
@@ -82,7 +81,6 @@ struct ScriptStep {
         QUIT,
         SCREEN,
         MASK,
-        WATCH,
     } kind;
     const ScriptCommand* command;
     int a = 0, b = 0;

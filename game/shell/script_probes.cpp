@@ -11,12 +11,7 @@ namespace {
 
 // Every probe table; a new screen's joins here.
 const std::span<const Probe> probeTables[] = {
-    shellProbes,
-    overviewProbes,
-    rankingsProbes,
-    fightProbes,
-    marketProbes,
-    nextMonthProbes,
+    shellProbes, overviewProbes, rankingsProbes, fightProbes, marketProbes, nextMonthProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";
@@ -37,6 +32,10 @@ const Probe* FindProbe(const std::string& name) {
 }
 
 } // namespace
+
+std::span<const std::span<const Probe>> ProbeTables() {
+    return probeTables;
+}
 
 bool KnownProbe(const std::string& name) {
     return FindProbe(name) != nullptr || SlotOfProbe(name) >= 0;

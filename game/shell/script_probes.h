@@ -23,3 +23,6 @@ extern const std::span<const Probe> rankingsProbes;
 extern const std::span<const Probe> fightProbes;
 extern const std::span<const Probe> marketProbes;
 extern const std::span<const Probe> nextMonthProbes;
+
+// Every table, in the order a name is looked up: a name may stand in one table only.
+std::span<const std::span<const Probe>> ProbeTables();

@@ -38,14 +38,6 @@ long long FightTotal(int16_t RoundStatistics::*field) {
     return total;
 }
 
-// "none" while the fight goes on, else who won: "player", "opponent" or "draw".
-std::string Winner() {
-    const FightRecord* record = Record();
-    if (record == nullptr || record->winner == WINNER_NOT_FOUGHT) return "none";
-    if (record->winner == WINNER_DRAW) return "draw";
-    return record->winner == record->boxerA ? "player" : "opponent";
-}
-
 // "none", "ko N" or "tko N" with the round from 1, or "cards".
 std::string Ending() {
     const FightRecord* record = Record();
@@ -63,7 +55,6 @@ std::string PlayerRecord() {
 }
 
 constexpr Probe probes[] = {
-    {"current-fight", false, [] { return ProbeNumber(CurrentFight()); }},
     {"fight-round", false, [] { return ProbeNumber(fight.round); }},
     {"fight-clock", false, [] { return ProbeNumber(fight.clock); }},
     {"fight-count", false, [] { return ProbeNumber(fight.count); }},
@@ -88,7 +79,6 @@ constexpr Probe probes[] = {
     {"player-fitness", false, [] { return ProbeNumber(Player() ? Player()->fitness : -1); }},
     {"player-morale", false, [] { return ProbeNumber(Player() ? Player()->morale : -1); }},
     {"player-record", true, PlayerRecord},
-    {"fight-winner", true, Winner},
     {"fight-ending", true, Ending},
 };
 
