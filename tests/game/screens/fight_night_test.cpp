@@ -219,7 +219,17 @@ TEST_F(FightNight, F4OnEveryScreenOfTheNightChangesNothingOfTheFight) {
     }
     EXPECT_EQ(world.boxers[PLAYER].wins, wins + 1) << "booked once";
     EXPECT_EQ(world.boxers[OPPONENT].losses, 1);
-    EXPECT_TRUE(shell.screen == SCREEN_RESULT || RoutinesOfScreen(SCREEN_RESULT) == nullptr);
+    EXPECT_EQ(shell.screen, SCREEN_RESULT);
+}
+
+TEST_F(FightNight, TheEyeIconRefusesAFightAlreadyFoughtOrNoFightAtAll) {
+    world.fights[FIGHT].winner = static_cast<int16_t>(PLAYER);
+    for (int index : {FIGHT, -1, FIGHT_COUNT}) {
+        const int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
+        WatchFight(index);
+        EXPECT_EQ(SoundRequests(SOUND_EFFECT_CANCEL), refusals + 1) << index;
+        EXPECT_EQ(TakeScreenRequest().screen, SCREEN_NONE) << index;
+    }
 }
 
 TEST_F(FightNight, ARoundEndedInTheDrawLeavesTheCornersInputForItsOwnFrame) {
