@@ -86,14 +86,7 @@ uint32_t SampleNearest(const SoftTexture& t, double u, double v) {
 // The blend of four texels with eight-bit weights, as the hardware keeps them.
 inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx,
                          uint32_t wy) {
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t top = ((p00 >> shift) & 0xff) * (256 - wx) + ((p10 >> shift) & 0xff) * wx;
-        uint32_t bottom = ((p01 >> shift) & 0xff) * (256 - wx) + ((p11 >> shift) & 0xff) * wx;
-        uint32_t c = (top * (256 - wy) + bottom * wy + 32768) >> 16;
-        out |= (c > 255 ? 255 : c) << shift;
-    }
-    return out;
+    return BilinearBlend(p00, p10, p01, p11, wx, wy);
 }
 
 uint32_t SampleLinear(const SoftTexture& t, double u, double v) {
