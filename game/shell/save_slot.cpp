@@ -3,6 +3,7 @@
 #include "game/shell/save_slot.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
@@ -82,10 +83,14 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
     auto stagedWorld = std::make_unique<World>(world);
     ShellState stagedShell = shell;
     SavedFightValues stagedFight = savedFightValues;
+    if (!std::memchr(image, '\0', SAVE_TITLE_BYTES)) {
+        problem = "its title has no end";
+        return false;
+    }
     SlotReader reader(image);
     reader.position = SAVE_TITLE_BYTES;
     WalkSlot(reader, {*stagedWorld, stagedShell, stagedFight});
-    if (!CheckLoadedWorld(*stagedWorld, problem)) return false;
+    if (!CheckLoadedSlot(*stagedWorld, stagedShell, stagedFight, problem)) return false;
 
     world = *stagedWorld;
     shell = stagedShell;
