@@ -399,8 +399,9 @@ void KDisplayWindow::PumpMessages() {
         ++screenshotCount;
         char name[64];
         std::snprintf(name, sizeof name, "/screenshot%d.tga", screenshotCount);
-        std::string path = std::string(UserDataFolder()) + name;
-        SaveFrameToFile(path.c_str(), FRAME_TGA, 0, 0);
+        // No per-user folder, no screenshots: never one at the root or beside the program.
+        const char* folder = UserDataFolder();
+        if (*folder != '\0') SaveFrameToFile((std::string(folder) + name).c_str(), FRAME_TGA, 0, 0);
     } else if (!shotKeys) {
         screenshotArmed = true;
     }

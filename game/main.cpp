@@ -33,8 +33,8 @@ const char usage[] =
     "--fullscreen change only this one.\n"
     "\n"
     "Exit status: 0 done; 1 an expectation of the script failed; 2 no display to show a\n"
-    "window on; 3 the game window could not be opened with the renderer; 64 a bad command\n"
-    "line.\n";
+    "window on; 3 the game window could not be opened with the renderer; 4 a data file\n"
+    "the game needs is missing or damaged; 64 a bad command line.\n";
 
 // A command line the game does not understand; 2 is kept for "no display".
 constexpr int USAGE_ERROR = 64;

@@ -18,9 +18,14 @@ extern Prefs prefs;
 
 std::string PrefsPath();
 
-// Reads the file; a missing, short or unreadable file leaves the defaults above.
+// Reads the file; a missing, short or unreadable file leaves the defaults above. A value out
+// of its range (a flag not 0 or 1, a language past the four) takes its default, and the
+// file is written again with it.
 void ReadPrefs();
-// Writes the whole file crash-safe; false (and the old file kept) when it cannot.
+// Puts every value outside its range back to its default; true when one was.
+bool NormalizePrefs(Prefs& p);
+// Writes the whole file crash-safe; false (and the old file kept) when it cannot, or when
+// there is no per-user folder to write it in.
 bool WritePrefs();
 
 // The file image and back, for tests and the loader.

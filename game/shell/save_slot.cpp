@@ -2,6 +2,7 @@
  *  checked whole before the game is touched. */
 #include "game/shell/save_slot.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -53,14 +54,31 @@ SlotFile ReadSlotFile(const std::string& path, std::vector<uint8_t>& image, std:
     return result;
 }
 
+// What the player is told a save failed of: a full disk is not a missing folder.
+const char* SaveFailureCaption(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "The disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "The save folder cannot be written to";
+        case ENOENT:
+        case ENOTDIR: return "Can't find save directory";
+        default: return "The game could not be saved";
+    }
+}
+
 } // namespace
 
 std::string SlotPath(int slot) {
-    return std::string(UserDataFolder()) + "/slot" + std::to_string(slot);
+    const char* folder = UserDataFolder();
+    if (*folder == '\0') return "";
+    return std::string(folder) + "/slot" + std::to_string(slot);
 }
 
 void RemoveUnfinishedSaves() {
-    RemoveStaleTemporaries(UserDataFolder());
+    const char* folder = UserDataFolder();
+    if (*folder != '\0') RemoveStaleTemporaries(folder);
 }
 
 std::vector<uint8_t> MakeSlotImage() {
@@ -100,13 +118,20 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
 
 bool SaveSlot(int slot) {
     if (!IsSlot(slot)) return false;
+    const std::string path = SlotPath(slot);
+    if (path.empty()) {
+        std::string text = std::string("This game cannot be saved: ") + UserDataFolderProblem() +
+                           ". The game goes on without saving.";
+        ShowMessage("Saving is off", text.c_str());
+        return false;
+    }
     std::vector<uint8_t> image = MakeSlotImage();
     std::string error;
-    const char* folder = UserDataFolder();
-    if (!WriteFileAtomically(SlotPath(slot), image.data(), image.size(), error)) {
-        std::string text = "The game could not be saved in " + std::string(folder) + ": " + error +
-                           ". The slot keeps its previous save.";
-        ShowMessage("Can't find save directory", text.c_str());
+    int code = 0;
+    if (!WriteFileAtomically(path, image.data(), image.size(), error, &code)) {
+        std::string text = "The game could not be saved in " + std::string(UserDataFolder()) +
+                           ": " + error + ". The slot keeps its previous save.";
+        ShowMessage(SaveFailureCaption(code), text.c_str());
         return false;
     }
     return true;
@@ -117,6 +142,7 @@ bool LoadSlot(int slot) {
     std::vector<uint8_t> image;
     std::string problem;
     std::string path = SlotPath(slot);
+    if (path.empty()) return false; // no folder, no saves
     SlotFile file = ReadSlotFile(path, image, problem);
     if (file == SlotFile::MISSING) return false;
     if (file == SlotFile::READ && LoadSlotImage(image.data(), image.size(), problem)) return true;
@@ -128,7 +154,7 @@ bool LoadSlot(int slot) {
 
 void ReadSlotTitle(int slot, char (&title)[SAVE_TITLE_BYTES]) {
     std::snprintf(title, sizeof title, "Empty Savegame Slot");
-    if (!IsSlot(slot)) return;
+    if (!IsSlot(slot) || SlotPath(slot).empty()) return;
     FILE* file = std::fopen(SlotPath(slot).c_str(), "rb");
     if (!file) return;
     char read[SAVE_TITLE_BYTES];

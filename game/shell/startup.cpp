@@ -11,6 +11,7 @@
 #include "engine/tools.h"
 #include "engine/window.h"
 #include "game/shell/career_wiring.h"
+#include "game/shell/data_check.h"
 #include "game/shell/display_check.h"
 #include "game/shell/main_loop.h"
 #include "game/shell/picture_slots.h"
@@ -152,6 +153,17 @@ int RunGame(const StartOptions& options) {
         std::fprintf(stderr, "korvanta: no display: no window can be opened here\n");
         return RUN_NO_DISPLAY;
     }
+    std::string damaged;
+    if (!CheckGameData(damaged)) {
+        ShowStartMessage("Korvanta cannot start",
+                         damaged + "\n\nPlease reinstall the game's data.");
+        return RUN_DATA_DAMAGED;
+    }
+    if (*UserDataFolder() == '\0') {
+        const std::string why = std::string(UserDataFolderProblem()) +
+                                ". The game runs, but keeps no preferences and cannot save.";
+        ShowStartMessage("Korvanta will not save", why);
+    }
     ReadPrefs();
     RemoveUnfinishedSaves();
     ConnectCareerToMonthAdvance();
@@ -187,8 +199,13 @@ int RunGame(const StartOptions& options) {
 
     shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
     shellObjects.bigFont = MakeFont("data/gfx/font2.png", digitGlyphs, BIG_FONT_GAP);
-    LoadArt();
-    GenerateWorldOnScreen();
+    // The files were whole when the game started; one that fails now was damaged since.
+    if (!LoadArt(&damaged) || !GenerateWorldOnScreen()) {
+        if (!damaged.empty()) ShowMessage("Korvanta cannot go on", damaged.c_str());
+        StopScript();
+        TearDown();
+        return RUN_DATA_DAMAGED;
+    }
     LoadTexts(prefs.language);
     shell.screen = SCREEN_TITLE;
     EnterScreen();

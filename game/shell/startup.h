@@ -3,6 +3,8 @@
  *  tear-down. */
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct KEvent;
 
@@ -17,9 +19,10 @@ struct StartOptions {
 // Exit statuses of a run.
 enum RunStatus : int {
     RUN_OK = 0,
-    RUN_SCRIPT_FAILED = 1, // an expectation of the script did not hold
-    RUN_NO_DISPLAY = 2,    // not even the launcher window could be opened
-    RUN_NO_GAME_WINDOW = 3 // the game window could not be opened with the chosen renderer
+    RUN_SCRIPT_FAILED = 1,  // an expectation of the script did not hold
+    RUN_NO_DISPLAY = 2,     // not even the launcher window could be opened
+    RUN_NO_GAME_WINDOW = 3, // the game window could not be opened with the chosen renderer
+    RUN_DATA_DAMAGED = 4,   // a data file the game cannot do without is missing or damaged
 };
 
 // Runs the whole program; the exit status.
@@ -32,8 +35,12 @@ const char* WindowTitle();
 // character is kept for the text field (and consumed). Every other event passes on.
 bool ShellEventHook(const KEvent& event);
 
-// The shared art of every screen, behind the maker's logo and jingle.
-void LoadArt();
+// The shared art of every screen, behind the maker's logo and jingle. False when a picture
+// could not be had; problem then names the first.
+bool LoadArt(std::string* problem = nullptr);
+// The pictures the game cannot do without: the launcher's, the logo, the pointers and the
+// shared art.
+std::vector<const char*> SharedArtFiles();
 // How many threads decode the art (at most 3; 0 decodes each picture on the main thread as
 // it is loaded, for comparison).
 void SetArtDecodeThreads(unsigned threads);
