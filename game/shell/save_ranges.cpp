@@ -24,10 +24,12 @@ constexpr int SHORTEST_BOXER = 160, TALLEST_BOXER = 205;
 constexpr int TRAIT_WORDS = 5;
 constexpr int PORTRAITS = 38;
 // A boxer past 33 loses up to 4 points of a fighting skill and its cap each year; the month
-// advance props the stable's skills up to 1 and their caps up to 2, but a boxer who retires
-// at that turn of the year leaves the stable first and keeps what the year took.
-constexpr float LOWEST_SKILL = 1 - 4;
-constexpr int LOWEST_POTENTIAL = 2 - 4;
+// advance props the stable's skills up again, but a boxer who retires at that turn of the
+// year leaves the stable first and keeps what the year took. A serious injury in his last
+// fight may have taken the cap (and the skill with it) down to 0 before, and the month's
+// training fades a skill by up to 3/40 first.
+constexpr int LOWEST_POTENTIAL = 0 - 4;
+constexpr float LOWEST_SKILL = 0 - 3.0f / 40 - 4;
 constexpr int HIGHEST_SKILL = 99;
 // Signed for at most five years; a boxer about to retire stays past his contract's end,
 // counting down, until he retires (at the latest when the career ends).

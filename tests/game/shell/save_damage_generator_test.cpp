@@ -4,6 +4,7 @@
 // without a range fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,6 +13,9 @@
 #include <set>
 #include <vector>
 
+#include "game/fight/month_advance.h"
+#include "game/shell/career_wiring.h"
+#include "game/shell/save_checks.h"
 #include "game/shell/save_ranges.h"
 #include "game/shell/save_slot.h"
 #include "game/shell/slot_layout.h"
@@ -212,4 +216,47 @@ TEST_F(SaveDamageGenerator, EveryFieldOutOfRangeIsRefusedByName) {
     for (auto [at, size] : recorder.reserved) std::memset(&image[at], 0x5A, size);
     ASSERT_TRUE(LoadSlotImage(image.data(), image.size(), problem)) << problem;
     EXPECT_TRUE(MakeSlotImage() == good);
+}
+
+// The lowest skill real play writes: a worn-out boxer whose last fight's injury took his caps
+// to 0 fades with the month's training and loses a year's worth more as he retires at the
+// turn of the year. His save must load.
+TEST(SaveRanges, AWornOutBoxerRetiringAtTheTurnOfTheYearStillLoads) {
+    Srand(23);
+    world.month = 11;
+    ASSERT_TRUE(GenerateWorldFromFolder(KORVANTA_SOURCE_DIR "/data"));
+    ConnectCareerToMonthAdvance();
+    const int worn = 40, other = 41;
+    for (int slot : {0, 1}) {
+        BoxerRecord& b = world.boxers[slot == 0 ? worn : other];
+        world.manager.stable[slot] = static_cast<int16_t>(slot == 0 ? worn : other);
+        b.owner = OWNER_PLAYER;
+        b.contractMonths = 12;
+    }
+    world.stableCount = 2;
+    BoxerRecord& b = world.boxers[worn];
+    b.age = 40;
+    b.retiring = 1;
+    for (int s = 0; s < SKILL_COUNT; ++s) {
+        b.skill[s] = 0;
+        b.potential[s] = 0;
+    }
+    world.expense[11][1] = 0; // no equipment: training fades skills the most
+    world.money = 100000;
+    world.message = 0;
+    AdvanceMonth();
+    ASSERT_EQ(b.owner, OWNER_RETIRED);
+    float lowestSkill = 0;
+    int lowestPotential = 0;
+    for (int s = 0; s < SKILL_COUNT; ++s) {
+        lowestSkill = std::min(lowestSkill, b.skill[s]);
+        lowestPotential = std::min<int>(lowestPotential, b.potential[s]);
+    }
+    // With this seed the year takes 4 from one skill.
+    EXPECT_LT(lowestSkill, -4.0f);
+    EXPECT_LT(lowestPotential, -2);
+    std::string problem;
+    EXPECT_TRUE(CheckLoadedWorld(world, problem)) << problem;
+    const std::vector<uint8_t> image = MakeSlotImage();
+    EXPECT_TRUE(LoadSlotImage(image.data(), image.size(), problem)) << problem;
 }
