@@ -62,6 +62,12 @@ bool CheckLayoutFile(const char* path, int count, std::string& problem) {
     uint8_t bytes[HOTSPOT_COUNT * HOTSPOT_RECORD_BYTES * 2];
     size_t size = std::fread(bytes, 1, sizeof bytes, in);
     std::fclose(in);
+    return CheckLayoutBytes(bytes, size, count, path, problem);
+}
+
+bool CheckLayoutBytes(const uint8_t* bytes, size_t size, int count, const char* name,
+                      std::string& problem) {
+    const std::string file = name;
     Hotspot records[HOTSPOT_COUNT] = {};
     int read = ParseLayoutBytes(bytes, size, count, records);
     if (read < count) {

@@ -2,6 +2,8 @@
  *  first window opens: a missing or damaged one stops the game with a clear message instead
  *  of an empty world or a blank screen. */
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 struct KGlyph;
@@ -15,6 +17,9 @@ bool CheckGameData(std::string& problem);
 // The first count records of the layout, each button 1..count-1 active, drawn inside the
 // frame from a picture slot that exists.
 bool CheckLayoutFile(const char* path, int count, std::string& problem);
+// The same on the file's bytes, named as name.
+bool CheckLayoutBytes(const uint8_t* bytes, size_t size, int count, const char* name,
+                      std::string& problem);
 // The font picture decodes whole and holds every glyph of its table.
 bool CheckFontFile(const char* path, const KGlyph* glyphs, std::string& problem);
 

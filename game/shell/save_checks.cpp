@@ -24,19 +24,22 @@ bool InStable(const World& w, int boxer) {
     return false;
 }
 
+std::string BoxerName(int i) {
+    return "boxer " + std::to_string(i) + "'s ";
+}
+
 void CheckBoxers(const World& w, Checker& c) {
     for (int i = 0; i < BOXER_COUNT && c.problem.empty(); ++i) {
         const BoxerRecord& b = w.boxers[i];
-        std::string who = "boxer " + std::to_string(i) + "'s ";
         if (b.owner != OWNER_FREE && b.owner != OWNER_PLAYER && b.owner != OWNER_RETIRED)
-            c.Fail(who + "owner is " + std::to_string(b.owner));
+            c.Fail(BoxerName(i) + "owner is " + std::to_string(b.owner));
         // The player's boxers, and only they, stand in the stable.
         if (b.owner == OWNER_PLAYER && !InStable(w, i))
-            c.Fail(who + "owner is the player, but he stands in no stable slot");
+            c.Fail(BoxerName(i) + "owner is the player, but he stands in no stable slot");
         // Every knockout win is counted as a win too.
         if (b.koWins > b.wins)
-            c.Fail(who + "knockout wins (" + std::to_string(b.koWins) + ") outnumber his wins (" +
-                   std::to_string(b.wins) + ")");
+            c.Fail(BoxerName(i) + "knockout wins (" + std::to_string(b.koWins) +
+                   ") outnumber his wins (" + std::to_string(b.wins) + ")");
     }
 }
 
@@ -63,25 +66,25 @@ bool ScheduledRounds(int rounds) {
 void CheckFights(const World& w, Checker& c) {
     for (int i = 0; i < FIGHT_COUNT && c.problem.empty(); ++i) {
         const FightRecord& f = w.fights[i];
-        std::string which = "fight " + std::to_string(i) + "'s ";
+        auto which = [i] { return "fight " + std::to_string(i) + "'s "; };
         if (f.boxerA == -1) {
             // A free record keeps the rounds of the fight it last held, or none.
             if (f.rounds != 0 && !ScheduledRounds(f.rounds))
-                c.Fail(which + "rounds are " + std::to_string(f.rounds));
+                c.Fail(which() + "rounds are " + std::to_string(f.rounds));
             continue;
         }
         if (f.boxerB < 0 || f.boxerB == f.boxerA)
-            c.Fail(which + "second boxer is " + std::to_string(f.boxerB));
+            c.Fail(which() + "second boxer is " + std::to_string(f.boxerB));
         if (!ScheduledRounds(f.rounds))
-            c.Fail(which + "rounds are " + std::to_string(f.rounds) + ", not 8, 10 or 12");
+            c.Fail(which() + "rounds are " + std::to_string(f.rounds) + ", not 8, 10 or 12");
         if (f.winner != WINNER_NOT_FOUGHT && f.winner != WINNER_DRAW && f.winner != f.boxerA &&
             f.winner != f.boxerB)
-            c.Fail(which + "winner is " + std::to_string(f.winner) + ", who is not in the fight");
+            c.Fail(which() + "winner is " + std::to_string(f.winner) + ", who is not in the fight");
         if (f.koRound > f.rounds)
-            c.Fail(which + "knockout round is " + std::to_string(f.koRound) + " of " +
+            c.Fail(which() + "knockout round is " + std::to_string(f.koRound) + " of " +
                    std::to_string(f.rounds));
         if (f.tkoRound > f.rounds)
-            c.Fail(which + "stoppage round is " + std::to_string(f.tkoRound) + " of " +
+            c.Fail(which() + "stoppage round is " + std::to_string(f.tkoRound) + " of " +
                    std::to_string(f.rounds));
     }
 }

@@ -71,39 +71,47 @@ const char* const potentialNames[SKILL_COUNT] = {
     "strength potential", "endurance potential", "agility potential",  "quickness potential",
     "stamina potential",  "charisma potential",  "technique potential"};
 
-// Hands each value with its range to the visitor.
+// Hands each value with its range to the visitor. A template, so the checks of a load (a
+// quarter of a million values) call their visitor directly.
+template <typename Visit>
 class RangeList {
 public:
-    explicit RangeList(const std::function<void(const StoredRange&)>& visit) : visit(visit) {}
+    explicit RangeList(Visit& visit) : visit(visit) {}
     const char* record = nullptr;
     int index = 0;
 
-    void U8(const uint8_t& v, double lo, double hi, const char* field) {
+    [[gnu::always_inline]] void U8(const uint8_t& v, double lo, double hi, const char* field) {
         Emit(&v, StoredType::U8, lo, hi, field);
     }
-    void I16(const int16_t& v, double lo, double hi, const char* field) {
+    [[gnu::always_inline]] void I16(const int16_t& v, double lo, double hi, const char* field) {
         Emit(&v, StoredType::I16, lo, hi, field);
     }
-    void AnyI16(const int16_t& v, const char* field) {
+    [[gnu::always_inline]] void AnyI16(const int16_t& v, const char* field) {
         I16(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), field);
     }
-    void I32(const int32_t& v, double lo, double hi, const char* field) {
+    [[gnu::always_inline]] void I32(const int32_t& v, double lo, double hi, const char* field) {
         Emit(&v, StoredType::I32, lo, hi, field);
     }
-    void AnyI32(const int32_t& v, const char* field) {
+    [[gnu::always_inline]] void AnyI32(const int32_t& v, const char* field) {
         I32(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), field);
     }
-    void F32(const float& v, double lo, double hi, const char* field) {
+    [[gnu::always_inline]] void F32(const float& v, double lo, double hi, const char* field) {
         Emit(&v, StoredType::F32, lo, hi, field);
     }
-    void Flag(const uint8_t& v, const char* field) { U8(v, 0, 1, field); }
-    void BoxerOrNone(const int16_t& v, const char* field) { I16(v, -1, BOXER_COUNT - 1, field); }
+    [[gnu::always_inline]] void Flag(const uint8_t& v, const char* field) { U8(v, 0, 1, field); }
+    [[gnu::always_inline]] void BoxerOrNone(const int16_t& v, const char* field) {
+        I16(v, -1, BOXER_COUNT - 1, field);
+    }
 
 private:
-    const std::function<void(const StoredRange&)>& visit;
-    void Emit(const void* v, StoredType type, double lo, double hi, const char* field) {
-        visit(StoredRange{v, type, lo, hi, record, index, field});
+    Visit& visit;
+    [[gnu::always_inline]] void Emit(const void* v, StoredType type, double lo, double hi,
+                                     const char* field) {
+        if (!stopped) stopped = !visit(StoredRange{v, type, lo, hi, record, index, field});
     }
+
+public:
+    bool stopped = false; // the visitor has seen enough
 };
 
 // A boxer's weight lies between his category's limit and the next lighter one's; the
@@ -121,7 +129,8 @@ void WeightRange(const World& w, const BoxerRecord& b, double& lo, double& hi) {
     }
 }
 
-void BoxerRanges(const World& w, int i, RangeList& r) {
+template <typename Visit>
+void BoxerRanges(const World& w, int i, RangeList<Visit>& r) {
     const BoxerRecord& b = w.boxers[i];
     r.record = "boxer";
     r.index = i;
@@ -160,7 +169,8 @@ void BoxerRanges(const World& w, int i, RangeList& r) {
     for (const int16_t& past : b.rankHistory) r.I16(past, 0, BOXER_COUNT, "past rank");
 }
 
-void FightRanges(const World& w, int i, RangeList& r, int highestPurse) {
+template <typename Visit>
+void FightRanges(const World& w, int i, RangeList<Visit>& r, int highestPurse) {
     const FightRecord& f = w.fights[i];
     r.record = "fight";
     r.index = i;
@@ -182,7 +192,8 @@ void FightRanges(const World& w, int i, RangeList& r, int highestPurse) {
     r.I16(f.rounds, 0, MAX_ROUNDS_OF_A_FIGHT, "rounds");
 }
 
-void ManagerRanges(const World& w, RangeList& r) {
+template <typename Visit>
+void ManagerRanges(const World& w, RangeList<Visit>& r) {
     const ManagerRecord& m = w.manager;
     r.record = nullptr;
     r.AnyI32(m.reserved, "the manager block's first word");
@@ -209,19 +220,12 @@ std::string StoredRangeName(const StoredRange& range) {
     return std::string(range.record) + " " + std::to_string(range.index) + "'s " + range.field;
 }
 
-double StoredNumber(const StoredRange& range) {
-    switch (range.type) {
-        case StoredType::U8: return *static_cast<const uint8_t*>(range.value);
-        case StoredType::I16: return *static_cast<const int16_t*>(range.value);
-        case StoredType::I32: return *static_cast<const int32_t*>(range.value);
-        case StoredType::F32: return *static_cast<const float*>(range.value);
-    }
-    return 0;
-}
+namespace {
 
-void ForEachStoredRange(const World& w, const ShellState* shell, const SavedFightValues* fight,
-                        const std::function<void(const StoredRange&)>& visit) {
-    RangeList r(visit);
+template <typename Visit>
+void VisitRanges(const World& w, const ShellState* shell, const SavedFightValues* fight,
+                 Visit& visit) {
+    RangeList<Visit> r(visit);
     r.I16(w.stableCount, 0, STABLE_SLOTS, "the stable count");
     r.AnyI32(w.money, "the money");
     r.I32(w.month, 0, BOOK_MONTHS - 1, "the month");
@@ -320,20 +324,37 @@ void ForEachStoredRange(const World& w, const ShellState* shell, const SavedFigh
         r.Flag(w.talked[slot], "talked flag");
     }
     ManagerRanges(w, r);
-    for (int i = 0; i < BOXER_COUNT; ++i) BoxerRanges(w, i, r);
+    for (int i = 0; i < BOXER_COUNT && !r.stopped; ++i) BoxerRanges(w, i, r);
     const int highestPurse = FightPurse(1, 1, 1, HIGHEST_SKILL, HIGHEST_SKILL);
-    for (int i = 0; i < FIGHT_COUNT; ++i) FightRanges(w, i, r, highestPurse);
+    for (int i = 0; i < FIGHT_COUNT && !r.stopped; ++i) FightRanges(w, i, r, highestPurse);
     r.record = nullptr;
     for (const int16_t& result : w.recentResults) r.I16(result, 0, 3, "a recent result");
 }
 
-bool CheckStoredRanges(const World& w, const ShellState* shell, const SavedFightValues* fight,
-                       std::string& problem) {
-    problem.clear();
-    ForEachStoredRange(w, shell, fight, [&](const StoredRange& range) {
-        if (!problem.empty()) return;
+} // namespace
+
+void ForEachStoredRange(const World& w, const ShellState* shell, const SavedFightValues* fight,
+                        const std::function<void(const StoredRange&)>& visit) {
+    auto all = [&visit](const StoredRange& range) {
+        visit(range);
+        return true;
+    };
+    VisitRanges(w, shell, fight, all);
+}
+
+// Stops at the first value out of its range and names it. Inlined whole into the walk, so a
+// load's quarter of a million values cost a compare each.
+struct RangeCheck {
+    std::string& problem;
+
+    [[gnu::always_inline]] bool operator()(const StoredRange& range) {
         double value = StoredNumber(range);
-        if (value >= range.lo && value <= range.hi) return; // NaN fails both
+        if (value >= range.lo && value <= range.hi) return true; // NaN fails both
+        Name(range, value);
+        return false;
+    }
+
+    [[gnu::noinline]] void Name(const StoredRange& range, double value) {
         char text[96];
         if (range.type == StoredType::F32)
             std::snprintf(text, sizeof text, " is %g, outside %g..%g", value, range.lo, range.hi);
@@ -341,6 +362,13 @@ bool CheckStoredRanges(const World& w, const ShellState* shell, const SavedFight
             std::snprintf(text, sizeof text, " is %.0f, outside %.0f..%.0f", value, range.lo,
                           range.hi);
         problem = StoredRangeName(range) + text;
-    });
+    }
+};
+
+bool CheckStoredRanges(const World& w, const ShellState* shell, const SavedFightValues* fight,
+                       std::string& problem) {
+    problem.clear();
+    RangeCheck check{problem};
+    VisitRanges(w, shell, fight, check);
     return problem.empty();
 }

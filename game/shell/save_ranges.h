@@ -25,7 +25,15 @@ struct StoredRange {
 // "boxer 12's age", "the manager's age".
 std::string StoredRangeName(const StoredRange& range);
 // The value as a number (a float as it is, NaN included).
-double StoredNumber(const StoredRange& range);
+[[gnu::always_inline]] inline double StoredNumber(const StoredRange& range) {
+    switch (range.type) {
+        case StoredType::U8: return *static_cast<const uint8_t*>(range.value);
+        case StoredType::I16: return *static_cast<const int16_t*>(range.value);
+        case StoredType::I32: return *static_cast<const int32_t*>(range.value);
+        case StoredType::F32: return *static_cast<const float*>(range.value);
+    }
+    return 0;
+}
 
 // Every value a save holds, in the order of the file, each once. The shell's and the fight's
 // values are left out when their tables are not given.

@@ -40,9 +40,14 @@ bool ReadInterfaceText(const KIniFile& file, int n, char (&entry)[INTERFACE_TEXT
 }
 
 bool LoadTextsFrom(const char* fileName) {
-    std::memset(&interfaceTexts, 0, sizeof interfaceTexts);
     KIniFile file;
     bool opened = file.Open(fileName);
+    LoadTextsFromIni(file, opened);
+    return opened;
+}
+
+void LoadTextsFromIni(const KIniFile& file, bool opened) {
+    std::memset(&interfaceTexts, 0, sizeof interfaceTexts);
     if (opened) {
         for (int n = 0; n < INTERFACE_TEXT_COUNT; ++n)
             ReadInterfaceText(file, n, interfaceTexts.texts[n]);
@@ -54,7 +59,6 @@ bool LoadTextsFrom(const char* fileName) {
     CopyTable(interfaceTexts.expenseItemNames, EXPENSE_TEXTS);
     CopyTable(interfaceTexts.reputationNames, REPUTATION_TEXTS);
     CopyTable(interfaceTexts.cornerSettingLabels, CORNER_SETTING_TEXTS);
-    return opened;
 }
 
 bool LoadTexts(int language) {

@@ -48,6 +48,8 @@ extern InterfaceTexts interfaceTexts;
 bool LoadTexts(int language);
 // The same from another file (the data folder's name rules apply).
 bool LoadTextsFrom(const char* fileName);
+// The same from a file already opened (or not: then every text is empty).
+void LoadTextsFromIni(const KIniFile& file, bool opened);
 
 // Text n of an opened language file, cut as LoadTextsFrom cuts it; false (and the entry
 // empty) when the file holds none.

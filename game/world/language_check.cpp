@@ -30,6 +30,11 @@ bool CheckLanguageFile(const char* path, std::string& problem) {
         problem = file + " cannot be read or is empty.";
         return false;
     }
+    return CheckLanguageText(ini, problem);
+}
+
+bool CheckLanguageText(const KIniFile& ini, std::string& problem) {
+    const std::string file = ini.FileName();
     for (int n = 0; n < INTERFACE_TEXT_COUNT; ++n) {
         const std::string name = "text " + std::to_string(n);
         if (ini.Text().find("[" + std::to_string(n) + "]") == std::string::npos) {

@@ -126,26 +126,32 @@ bool CheckWeights(const std::string& folder, std::string& problem) {
     return true;
 }
 
-bool CheckNameFiles(const std::string& folder, std::string& problem) {
-    for (const NameFile& f : nameFiles) {
-        FileCheck file(folder, f.fileName);
-        if (!file.Open(problem)) return false;
-        for (int section = 1; section <= f.sections; ++section) {
-            char name[NAME_LENGTH + 1];
-            std::string what =
-                "name " + std::to_string(section) + " of " + std::to_string(f.sections);
-            if (!file.Text(section, "N", what.c_str(), name, sizeof name, problem)) return false;
-        }
+bool CheckNameFile(const std::string& folder, const NameFile& f, std::string& problem) {
+    FileCheck file(folder, f.fileName);
+    if (!file.Open(problem)) return false;
+    for (int section = 1; section <= f.sections; ++section) {
+        char name[NAME_LENGTH + 1];
+        std::string what = "name " + std::to_string(section) + " of " + std::to_string(f.sections);
+        if (!file.Text(section, "N", what.c_str(), name, sizeof name, problem)) return false;
     }
     return true;
 }
 
 } // namespace
 
-bool CheckWorldDataFiles(const std::string& dataFolder, std::string& problem) {
-    if (!CheckNations(dataFolder, problem) || !CheckWeights(dataFolder, problem) ||
-        !CheckNameFiles(dataFolder, problem))
+bool CheckWorldDataFile(const std::string& dataFolder, int file, std::string& problem) {
+    if (file < 0 || file >= WORLD_DATA_FILE_COUNT) {
+        problem = "there is no world data file " + std::to_string(file) + ".";
         return false;
+    }
+    if (file == WORLD_FILE_NATIONS) return CheckNations(dataFolder, problem);
+    if (file == WORLD_FILE_WEIGHTS) return CheckWeights(dataFolder, problem);
+    return CheckNameFile(dataFolder, nameFiles[file - WORLD_FILE_NAMES], problem);
+}
+
+bool CheckWorldDataFiles(const std::string& dataFolder, std::string& problem) {
+    for (int file = 0; file < WORLD_DATA_FILE_COUNT; ++file)
+        if (!CheckWorldDataFile(dataFolder, file, problem)) return false;
     auto data = std::make_unique<WorldData>();
     ReadWorldData(dataFolder, *data);
     return CheckWorldData(*data, problem);

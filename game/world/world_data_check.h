@@ -8,3 +8,7 @@
 // all lines ended as the reader needs them; then what CheckWorldData asks. False with one
 // sentence naming the file and the entry.
 bool CheckWorldDataFiles(const std::string& dataFolder, std::string& problem);
+
+// One of the files alone (numbered as WorldDataFile), without what CheckWorldData asks of
+// them all together.
+bool CheckWorldDataFile(const std::string& dataFolder, int file, std::string& problem);
