@@ -212,8 +212,9 @@ int RunGame(const StartOptions& options) {
     LoadPointers();
     HideSystemCursor();
     shellObjects.boxerModel = CreateMesh3D();
-    if (shellObjects.boxerModel != nullptr)
-        shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false);
+    if (shellObjects.boxerModel != nullptr &&
+        !shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false))
+        ReportSkippedFile("data/boxer01.k3d", "it is missing or damaged; no boxer is shown");
     shellObjects.portrait = CreateGraphic();
     window->SetEventHook(ShellEventHook);
 
