@@ -1,8 +1,7 @@
 /** @file career_bench.cpp A month of the whole world, and a whole careful career. */
 #include <benchmark/benchmark.h>
 
-#include "game/fight/month_advance.h"
-#include "game/shell/career_wiring.h"
+#include "game/career/month_advance.h"
 #include "game/sim/career_driver.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "game/shell/save_slot.h"
+#include "game/saves/save_slot.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
 

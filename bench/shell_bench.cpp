@@ -1,6 +1,9 @@
 /** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
- *  title frame (the shared art, a new world, the texts, the title entered and drawn), and
- *  one title-screen frame, with each renderer on a headless window:
+ *  title frame (the shared art, a new world, the texts, the title entered and drawn), one
+ *  title-screen frame, one boxer-overview frame in each of its left views (the 3D boxer, the
+ *  fight history, the ranking graph) and one rankings frame, with each renderer on a headless
+ *  window; and the rankings' rows of a category built in one pass beside a scan of the table
+ *  per row:
  *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
@@ -11,16 +14,24 @@
 #include <memory>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/font.h"
+#include "engine/graphic.h"
+#include "engine/input.h"
+#include "engine/mesh.h"
 #include "engine/window.h"
+#include "game/career/new_manager.h"
+#include "game/career/ranking_view.h"
 #include "game/shell/main_loop.h"
-#include "game/shell/picture_slots.h"
 #include "game/shell/screen_table.h"
-#include "game/shell/shell_objects.h"
-#include "game/shell/shell_state.h"
-#include "game/shell/sound_effects.h"
 #include "game/shell/startup.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/shell_objects.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
+#include "game/world/generate.h"
 #include "game/world/interface_texts.h"
+#include "game/world/world.h"
 
 namespace {
 
@@ -101,6 +112,109 @@ void TitleFrame(benchmark::State& state, bool openGL) {
     StopMusic();
 }
 
+// The player lets go of the button while a click waits for its release.
+void LetGo() {
+    SetMouseButton(1, false);
+}
+
+// One frame of the overview with its left view `view` (0 the 3D boxer or his portrait, 1 the
+// fight history, 2 the ranking graph), after a quick start; the pointer rests off every
+// button. OpenGL's frame is read back, so its time is the drawing's.
+void OverviewFrame(benchmark::State& state, bool openGL, int view) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    GenerateWorldOnScreen();
+    LoadTexts(0);
+    shellObjects.boxerModel = CreateMesh3D();
+    shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false);
+    shellObjects.portrait = CreateGraphic();
+    QuickStart();
+    shell.screen = SCREEN_OVERVIEW;
+    EnterScreen();
+    // The view button, clicked as the player would.
+    const int viewButtonY[3] = {150, 176, 201};
+    SetMessagePump(&LetGo);
+    SetMousePosition(360, viewButtonY[view]);
+    SetMouseButton(1, true);
+    DrawShellFrame(game.window.get());
+    SetMouseButton(1, false);
+    SetMousePosition(600, 400);
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        DrawShellFrame(game.window.get());
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    SetMessagePump(nullptr);
+    StopMusic();
+    delete shellObjects.boxerModel; // its texture, the portrait, goes after it
+    delete shellObjects.portrait;
+    shellObjects.boxerModel = nullptr;
+    shellObjects.portrait = nullptr;
+}
+
+// A frame of the rankings: the first boxer of a quick-started stable on his page, an
+// opponent chosen so the scouts' blur is drawn too, the pointer over the list.
+void RankingsFrame(benchmark::State& state, bool openGL) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    LoadTexts(0);
+    GenerateWorldOnScreen();
+    QuickStart();
+    shell.screen = SCREEN_RANKINGS;
+    EnterScreen();
+    const int boxer = world.manager.stable[0];
+    const int rank = boxer >= 0 ? world.boxers[boxer].rank : 1;
+    world.opponent = world.rankingRows[rank > 1 ? rank - 2 : rank];
+    LoadPointers();
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        DrawShellFrame(game.window.get());
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
+// The rows as a scan of the whole table for each rank would build them.
+void RowsByScanPerRow(int category) {
+    for (int row = 0; row < RANKING_ROWS; ++row) {
+        world.rankingRows[row] = -1;
+        for (int i = 0; i < BOXER_COUNT; ++i) {
+            if (world.boxers[i].rank == row + 1 && world.boxers[i].category == category) {
+                world.rankingRows[row] = static_cast<int16_t>(i);
+                break;
+            }
+        }
+    }
+}
+
+void RankingRows(benchmark::State& state, bool onePass) {
+    static const bool made = GenerateWorld(); // the data beside the program
+    if (!made) {
+        state.SkipWithError("no data folder here");
+        return;
+    }
+    int category = 1;
+    for (auto _ : state) {
+        if (onePass)
+            BuildRankingRows(category);
+        else
+            RowsByScanPerRow(category);
+        benchmark::DoNotOptimize(world.rankingRows);
+        category = category % CATEGORY_COUNT + 1;
+    }
+}
+
 } // namespace
 
 // The art decoded by three threads, and on the main thread alone for comparison.
@@ -114,3 +228,13 @@ BENCHMARK_CAPTURE(StartToTitle, opengl_one_thread, true, 0)
     ->Iterations(5);
 BENCHMARK_CAPTURE(TitleFrame, software, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TitleFrame, opengl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverviewFrame, software_boxer, false, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, software_history, false, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, software_graph, false, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, opengl_boxer, true, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, opengl_history, true, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverviewFrame, opengl_graph, true, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RankingsFrame, software, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RankingsFrame, opengl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RankingRows, one_pass, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RankingRows, scan_per_row, false)->Unit(benchmark::kMicrosecond);

@@ -70,6 +70,14 @@ public:
     virtual bool ImportAse(const char* file, float scale, bool loadTexture);
     virtual bool ImportTextMesh(const char* file, float scale, bool loadTexture);
     virtual bool LoadMesh(const char* file, bool loadTexture);
+    // The one white light Begin3D sets up, as strengths of its ambient and diffuse parts:
+    // 1 and 1 unless the scene asks for a softer light. Kept by the mesh object, not the file.
+    void SetLight(float ambient, float diffuse) {
+        lightAmbient = ambient;
+        lightDiffuse = diffuse;
+    }
+    float LightAmbient() const { return lightAmbient; }
+    float LightDiffuse() const { return lightDiffuse; }
     virtual bool SaveMesh(const char* file);
     virtual void FreeMesh();
 
@@ -93,6 +101,7 @@ protected:
     bool blending = false;
     float opacity = 1.0f;
     float scaleX = 1.0f, scaleY = 1.0f, scaleZ = 1.0f;
+    float lightAmbient = 1.0f, lightDiffuse = 1.0f;
     int renderMode = 0;
     int blendSource = 0x0302;      // source alpha
     int blendDestination = 0x0303; // one minus source alpha

@@ -57,10 +57,11 @@ void KMesh3DGL::Begin3D(bool clearDepth, bool orthographic) {
     if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
 
     // The light is placed while the model-view is the identity: it stays with the camera.
-    const GLfloat white[4] = {1, 1, 1, 1};
+    const GLfloat ambient[4] = {lightAmbient, lightAmbient, lightAmbient, 1};
+    const GLfloat diffuse[4] = {lightDiffuse, lightDiffuse, lightDiffuse, 1};
     const GLfloat position[4] = {1, 1, 1, 1};
-    glLightfv(GL_LIGHT1, GL_AMBIENT, white);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
     glLightfv(GL_LIGHT1, GL_POSITION, position);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT1);

@@ -391,6 +391,43 @@ void KDisplayWindow::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void KDisplayWindow::InjectPointerMove(int windowX, int windowY, bool leftHeld) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = windowX;
+    event.motion.y = windowY;
+    event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+    HandleEvent(event);
+}
+
+void KDisplayWindow::InjectLeftButton(int windowX, int windowY, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = windowX;
+    event.button.y = windowY;
+    HandleEvent(event);
+}
+
+void KDisplayWindow::InjectKey(int code, bool down) {
+    if (code < 0 || code >= KEY_TABLE_SIZE) return;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = keyTable[code].platformKey;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(keyTable[code].platformKey);
+    HandleEvent(event);
+}
+
+void KDisplayWindow::InjectText(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    HandleEvent(event);
+}
+
 void KDisplayWindow::PumpMessages() {
     // Left Shift with Print Screen or F12 takes one screenshot per press.
     bool shotKeys = IsKeyDown(KEY_LSHIFT) && (IsKeyDown(KEY_PRINTSCREEN) || IsKeyDown(KEY_F12));

@@ -107,6 +107,13 @@ public:
     int TakeTypedCharacter();
     // Handles one SDL event as if it came from the desktop (tests, scripted input).
     void HandleEvent(const SDL_Event& event);
+    // The same for the game's scripted player, which knows nothing of SDL: a pointer move,
+    // a left-button press or release, a key of the engine's table, typed UTF-8 text. Pointer
+    // positions are window positions, as the desktop gives them.
+    void InjectPointerMove(int windowX, int windowY, bool leftHeld);
+    void InjectLeftButton(int windowX, int windowY, bool down);
+    void InjectKey(int code, bool down);
+    void InjectText(const char* utf8);
     int ScreenshotCount() const { return screenshotCount; }
     FrameRect FramePlacement() const { return placement; }
 

@@ -2,13 +2,18 @@
 """@file make_fonts.py Draws the two font pictures, data/gfx/tinyfont.png and data/gfx/font2.png.
 
 The glyph rectangles come from engine/font_glyphs.h, the table the game itself draws from, so
-the pictures can never drift from the code. Each character is rendered from a Debian typeface,
-hinted, in white with the coverage in alpha, and placed inside its rectangle: centred across
-the advance, on a common baseline. Nothing is random, so the output is the same on every run
-(the same bytes with the same Debian Pillow and FreeType). Both typefaces' licences (DejaVu's
-and the SIL Open Font License of Liberation) allow pictures drawn from them to ship freely.
+the pictures can never drift from the code. The small font's advances are the typeface's own
+(DejaVu Sans at 12 pixels, rounded to whole pixels), so text keeps the spacing its designer gave
+it; --write-table packs the small table from them into engine/font_glyphs.h, and the suite checks
+that the header still says what the typeface says. Each character is rendered hinted, in white
+with the coverage in alpha, and placed inside its rectangle at its left side bearing (the digit
+font, a fixed-width face, centres them), on a common baseline. Nothing is random, so the output
+is the same on every run (the same bytes with the same Debian Pillow and FreeType). Both
+typefaces' licences (DejaVu's and the SIL Open Font License of Liberation) allow pictures drawn
+from them to ship freely.
 
     /usr/bin/python3 tools/make_fonts.py [output folder]     (default: data/gfx)
+    /usr/bin/python3 tools/make_fonts.py --write-table       (rewrites the small glyph table)
 """
 import os
 import re
@@ -102,6 +107,69 @@ def load_tables(header=GLYPH_HEADER):
     return parse_table(text, "smallGlyphs"), parse_table(text, "digitGlyphs")
 
 
+def small_advances(glyphs, style):
+    """Each character's advance as the small font's typeface sets it."""
+    return {g.code: typeface_advance(style, g.char) for g in glyphs}
+
+
+def packed(glyphs, advances):
+    """The table laid out for these advances: the same characters in the same bands and order;
+    in each band the first glyph starts at x 0 and every next one a pixel after the x2 of the
+    one before (x2 = x1 + advance), except the dollar, which starts on the euro's x2."""
+    out, previous = [], None
+    for g in glyphs:
+        advance = advances[g.code]
+        if g.is_space():
+            out.append(Glyph(g.code, 0, 0, 0, 0, advance, g.height))
+            continue
+        if previous is None or previous.y1 != g.y1:
+            x1 = 0
+        elif g.char == "$" and previous.code == 0x80:
+            x1 = previous.x2
+        else:
+            x1 = previous.x2 + 1
+        previous = Glyph(g.code, x1, g.y1, x1 + advance, g.y2, advance, g.height)
+        out.append(previous)
+    return out
+
+
+_ROW_PARTS = re.compile(r"^(\s*\{\s*)('(?:\\.|[^'\\])'|0x[0-9A-Fa-f]+|\d+)(\s*,.*?\},)(.*)$")
+
+
+def table_text(text, name, glyphs):
+    """The header text with table `name`'s rows rewritten from glyphs (same order), each row's
+    character literal and trailing comment kept."""
+    match = re.search(_TABLE % re.escape(name), text, re.S)
+    if not match:
+        raise FontError("no glyph table " + name)
+    rows = iter(glyphs)
+    lines = []
+    for line in match.group(2).split("\n"):
+        parts = _ROW_PARTS.match(line)
+        if not parts or _code(parts.group(2)) == 0:
+            lines.append(line)
+            continue
+        g = next(rows)
+        if g.code != _code(parts.group(2)):
+            raise FontError("the table's order changed under %r" % g.char)
+        lines.append("%s%s, 0, %d, %d, %d, %d, %d, %d},%s" % (
+            parts.group(1), parts.group(2), g.x1, g.y1, g.x2, g.y2, g.advance, g.height,
+            parts.group(4)))
+    start, end = match.span(2)
+    return text[:start] + "\n".join(lines) + text[end:]
+
+
+def write_small_table(header=GLYPH_HEADER):
+    """Rewrites the small glyph table in the header with the typeface's advances."""
+    with open(header, encoding="utf-8") as f:
+        text = f.read()
+    small = parse_table(text, "smallGlyphs")
+    fresh = packed(small, small_advances(small, Style(*SMALL_STYLE)))
+    with open(header, "w", encoding="utf-8") as f:
+        f.write(table_text(text, "smallGlyphs", fresh))
+    return fresh
+
+
 def picture_size(glyphs):
     """Just large enough for every rectangle."""
     return (max(g.x2 for g in glyphs) + 1, max(g.y2 for g in glyphs) + 1)
@@ -118,32 +186,52 @@ def typeface(file_name):
 
 class Style:
     """How one font picture is drawn: the typeface, its narrower cut of the same height for the
-    few characters wider than their advance, the pixel size, and the baseline inside a glyph
-    rectangle (None: centre each glyph's ink vertically, for the digits)."""
+    few characters wider than their rectangle, the pixel size, the baseline inside a glyph
+    rectangle (None: centre each glyph's ink vertically, for the digits) and whether the ink
+    sits at the typeface's left side bearing (the text font) or is centred in its advance."""
 
-    def __init__(self, file_name, narrow_file_name, pixels, baseline):
+    def __init__(self, file_name, narrow_file_name, pixels, baseline, bearings):
         self.font = ImageFont.truetype(typeface(file_name), pixels)
         self.narrow = ImageFont.truetype(typeface(narrow_file_name), pixels)
         self.baseline = baseline
+        self.bearings = bearings
 
 
 # 12-pixel DejaVu Sans: capitals nine rows high, accents above them and descenders below all
 # fit in the fourteen rows of a band with the baseline on row 11.
-SMALL_STYLE = ("DejaVuSans.ttf", "DejaVuSansCondensed.ttf", 12, 11)
+SMALL_STYLE = ("DejaVuSans.ttf", "DejaVuSansCondensed.ttf", 12, 11, True)
 # Bold digits seventeen rows high, narrow enough for their 14-pixel advance.
-DIGIT_STYLE = ("LiberationSans-Bold.ttf", "LiberationSansNarrow-Bold.ttf", 24, None)
+DIGIT_STYLE = ("LiberationSans-Bold.ttf", "LiberationSansNarrow-Bold.ttf", 24, None, False)
+
+# A full stop, comma or colon narrower than this vanishes between two digits ("0.1.0").
+MIN_ADVANCE = 3
+
+
+def typeface_advance(style, char):
+    """The pen's move after the character, in whole pixels, as the typeface sets it; a glyph
+    whose ink is wider than its advance and the column after it (an accented narrow letter)
+    gets the room its ink needs, in the narrower cut when that one needs less."""
+    advance = max(MIN_ADVANCE, int(style.font.getlength(char) + 0.5))
+    if char == " ":
+        return advance
+    inks = [render_ink(font, char)[0] for font in (style.font, style.narrow)]
+    narrowest = min(ink.size[0] for ink in inks if ink is not None)
+    return max(advance, narrowest - 1)
 
 
 def render_ink(font, char):
-    """The character's coverage, cropped to its ink, and the ink's top relative to the baseline."""
+    """The character's coverage cropped to its ink, the ink's top relative to the baseline and
+    its left edge relative to the pen (the left side bearing, negative for a glyph that
+    reaches back under the one before)."""
     size = font.size * 4
     scratch = Image.new("L", (size, size), 0)
     base = size // 2
-    ImageDraw.Draw(scratch).text((size // 4, base), char, fill=255, font=font, anchor="ls")
+    pen = size // 4
+    ImageDraw.Draw(scratch).text((pen, base), char, fill=255, font=font, anchor="ls")
     bbox = scratch.getbbox()
     if bbox is None:
-        return None, 0
-    return scratch.crop(bbox), bbox[1] - base
+        return None, 0, 0
+    return scratch.crop(bbox), bbox[1] - base, bbox[0] - pen
 
 
 def free_columns(glyph, glyphs):
@@ -162,19 +250,29 @@ def free_columns(glyph, glyphs):
     return low, high
 
 
-def place(glyph, glyphs, ink, top, style):
+def place(glyph, glyphs, ink, top, left, style):
     """Top-left corner for the ink inside the glyph's rectangle."""
     low, high = free_columns(glyph, glyphs)
     width, height = ink.size
-    # Centre across the advance; the rectangle's last column is where the next glyph starts, so
-    # it takes ink only when the character is wider than its advance.
-    right = min(high, glyph.x1 + glyph.advance - 1)
-    if right - low + 1 < width:
-        right = high
-    if right - low + 1 < width:
-        raise FontError("glyph %r is %d pixels wide, its rectangle holds %d"
-                        % (glyph.char, width, right - low + 1))
-    x = low + (right - low + 1 - width) // 2
+    if style.bearings:
+        # At the side bearing, so the gaps between letters are the typeface's; a glyph that
+        # reaches back before its pen starts at its rectangle's edge instead, and one that
+        # overhangs its last column is pulled back inside.
+        x = max(low, glyph.x1 + left)
+        x = max(low, min(x, high - width + 1))
+        if x + width - 1 > high:
+            raise FontError("glyph %r is %d pixels wide, its rectangle holds %d"
+                            % (glyph.char, width, high - low + 1))
+    else:
+        # Centre across the advance; the rectangle's last column is where the next glyph
+        # starts, so it takes ink only when the character is wider than its advance.
+        right = min(high, glyph.x1 + glyph.advance - 1)
+        if right - low + 1 < width:
+            right = high
+        if right - low + 1 < width:
+            raise FontError("glyph %r is %d pixels wide, its rectangle holds %d"
+                            % (glyph.char, width, right - low + 1))
+        x = low + (right - low + 1 - width) // 2
     rows = glyph.y2 - glyph.y1 + 1
     if style.baseline is None:
         y = glyph.y1 + (rows - height) // 2
@@ -189,11 +287,11 @@ def fit(glyph, glyphs, style):
     """The character's ink and where it goes, in the regular cut when it fits, else the narrow."""
     error = None
     for font in (style.font, style.narrow):
-        ink, top = render_ink(font, glyph.char)
+        ink, top, left = render_ink(font, glyph.char)
         if ink is None:
             raise FontError("the typeface has no ink for %r" % glyph.char)
         try:
-            x, y = place(glyph, glyphs, ink, top, style)
+            x, y = place(glyph, glyphs, ink, top, left, style)
             return x, y, ink
         except FontError as failure:
             error = failure
@@ -230,6 +328,14 @@ def make(output_folder):
 
 
 def main(argv):
+    if argv[1:] == ["--write-table"]:
+        try:
+            write_small_table()
+        except FontError as error:
+            print("make_fonts: " + str(error), file=sys.stderr)
+            return 1
+        print(GLYPH_HEADER)
+        return 0
     folder = argv[1] if len(argv) > 1 else os.path.join(ROOT, "data", "gfx")
     try:
         for name in make(folder):

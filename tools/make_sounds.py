@@ -7,7 +7,7 @@ Usage (from the repository root, with python3-numpy, vorbis-tools and espeak-ng)
     /usr/bin/python3 tools/make_sounds.py bell theme   # only these (names without .ogg)
     /usr/bin/python3 tools/make_sounds.py --check      # rebuild in a temporary folder and
                                                        # compare with data/snd/
-    /usr/bin/python3 tools/make_sounds.py --stats      # length, peak and RMS of data/snd/
+    /usr/bin/python3 tools/make_sounds.py --stats      # length, peak, RMS and loudness of data/snd/
 
 Every sound is synthesised here from fixed seeds (numpy), the spoken parts by espeak-ng,
 and encoded by oggenc with a fixed serial number, so the same tool versions give the
@@ -26,6 +26,7 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import loudness  # noqa: E402
 import make_theme  # noqa: E402
 import make_voice  # noqa: E402
 from sound_synth import (  # noqa: E402
@@ -60,6 +61,42 @@ SOUND_FOLDER = ROOT / "data" / "snd"
 EFFECT_PEAK_DBFS = -1.3  # Vorbis lifts the peaks a few tenths: about -1 dBFS decoded
 EFFECT_QUALITY = 4  # Vorbis quality: clean transients at a few kilobytes a clip
 
+# Each effect's loudness as its loudest 400 ms (momentary LUFS, tools/loudness.py). The
+# fight's sounds sit within a few LU of each other, the heavy blow above the medium above the
+# light; the interface's click and hover tick stay under the game, the refusal a little above.
+EFFECT_LOUDNESS = {
+    "click": -21.0, "over": -23.0, "canc": -17.0,
+    "hit1": -16.0, "hit2": -15.0, "hit3": -14.0, "miss1": -16.0, "miss2": -16.0,
+    "Fall": -15.0, "bell": -15.5, "Crowd": -15.5, "count": -15.5,
+    "KO": -14.5, "KO2": -14.5, "TKO": -14.5, "TKO2": -14.5,
+}  # fmt: skip
+
+
+def limit(x, ceiling):
+    """Peaks above 70% of the ceiling rounded off toward it; everything below left alone."""
+    knee = 0.7 * ceiling
+    over = np.abs(x) > knee
+    y = np.array(x, dtype=float)
+    y[over] = np.sign(x[over]) * (knee + (ceiling - knee) * np.tanh((np.abs(x[over]) - knee) / (ceiling - knee)))
+    return y
+
+
+def level(x, target, peak_dbfs=EFFECT_PEAK_DBFS):
+    """x at the target momentary loudness; where that would push its peaks past peak_dbfs,
+    a limiter rounds them off rather than letting them clip."""
+    ceiling = 10.0 ** (peak_dbfs / 20.0)
+    x = normalise(x, peak_dbfs)
+    gain, y = 1.0, x
+    for _ in range(10):
+        y = x * gain
+        if np.max(np.abs(y)) > 0.7 * ceiling:
+            y = limit(y, ceiling)
+        got = loudness.momentary_max(y, RATE)
+        if abs(got - target) < 0.05:
+            break
+        gain *= 10.0 ** ((target - got) / 20.0)
+    return y
+
 
 # --- interface ----------------------------------------------------------------
 
@@ -71,7 +108,7 @@ def click():
     knock = np.sin(2 * np.pi * 620 * t) * decay(n, 0.006, 0.0008)
     ping = 0.45 * np.sin(2 * np.pi * 1750 * t) * decay(n, 0.012, 0.0008)
     tick = shape(white(n, rng(11)), lambda f: bandpass_gain(f, 800, 4000)) * decay(n, 0.002)
-    return fade_edges(knock + ping + 0.25 * tick / np.max(np.abs(tick)), 0.0005, 0.01)
+    return fade_edges(knock + ping + 0.25 * tick / np.max(np.abs(tick)), 0.001, 0.01)
 
 
 def over():
@@ -188,6 +225,30 @@ def fall():
     out += 0.2 * boards
     wet = reverb(soft_clip(out / np.max(np.abs(out)), 1.8), 0.15, 0.6, 0.5, 302, 3500)
     return fade_edges(wet[:n], 0.0005, 0.15)
+
+
+BELL_PARTIALS = [  # (ratio to the strike tone, amplitude, decay time in seconds)
+    (1.0, 1.0, 2.4),
+    (1.0017, 0.6, 2.2),
+    (2.76, 0.55, 1.3),
+    (2.7645, 0.3, 1.2),
+    (5.40, 0.35, 0.7),
+    (8.93, 0.22, 0.4),
+    (13.34, 0.12, 0.22),
+    (0.503, 0.25, 3.0),
+]
+
+
+def bell_strike(base, length, seed):
+    """One strike of a bell: its partials, each with its own decay, and the hammer's tick."""
+    g = rng(seed)
+    m = seconds(length)
+    t = np.arange(m) / RATE
+    ring = np.zeros(m)
+    for ratio, amp, tau in BELL_PARTIALS:
+        ring += amp * np.sin(2 * np.pi * base * ratio * t + g.uniform(0, 2 * np.pi)) * decay(m, tau, 0.0008)
+    hammer = shape(white(m, g), lambda f: highpass_gain(f, 2500, 2)) * decay(m, 0.003)
+    return ring + 0.5 * hammer / np.max(np.abs(hammer))
 
 
 def bell():
@@ -327,7 +388,7 @@ def count():
 # --- stings -------------------------------------------------------------------
 
 
-def brass(note, length, level=1.0, scoop=0.3, vibrato=0.004, seed=0):
+def brass(note, length, level=1.0, scoop=0.3, vibrato=0.004, seed=0, brightness=0.92):
     """A brass-like note: a sawtooth whose upper harmonics open up as it gets louder,
     a slight scoop up to pitch at the attack, vibrato as it sustains."""
     g = rng(seed)
@@ -342,7 +403,7 @@ def brass(note, length, level=1.0, scoop=0.3, vibrato=0.004, seed=0):
     freq = f0 * (1 - 0.03 * scoop * np.exp(-t / 0.03))
     freq *= 1 + vibrato * np.sin(2 * np.pi * 5.5 * t) * np.minimum(1.0, t / 0.4)
     dark = additive(freq, saw_harmonics(f0 * 1.05, 0.55))
-    bright = additive(freq, saw_harmonics(f0 * 1.05, 0.92))
+    bright = additive(freq, saw_harmonics(f0 * 1.05, brightness))
     openness = env**1.5
     return level * env * (dark * (1 - openness) + bright * openness)
 
@@ -366,13 +427,13 @@ def cymbal(seed, length=2.0):
     return wash / np.max(np.abs(wash)) * decay(n, 0.6, 0.002)
 
 
-def sting(hits, length, seed, with_cymbal=True):
+def sting(hits, length, seed, with_cymbal=True, brightness=0.92):
     """A short fanfare: hits is a list of (start seconds, length seconds, notes, level)."""
     n = seconds(length)
     out = np.zeros(n + seconds(0.5))
     for i, (at, dur, notes, level) in enumerate(hits):
         for j, note in enumerate(notes):
-            place(out, brass(note, dur, level, seed=seed + 10 * i + j), seconds(at))
+            place(out, brass(note, dur, level, seed=seed + 10 * i + j, brightness=brightness), seconds(at))
     out /= np.max(np.abs(out))
     last = hits[-1][0]
     place(out, 0.9 * timpani(hits[0][2][0] - 24, seed + 1), 0)
@@ -384,7 +445,8 @@ def sting(hits, length, seed, with_cymbal=True):
 
 
 def ko():
-    """Knockout: the classic call to glory, da-da-DAAA, up to a bright major chord."""
+    """Knockout: the call to glory on brass, da-da-DAAA, up to a bright major chord and a
+    cymbal crash."""
     return sting(
         [
             (0.0, 0.14, [67, 60], 0.8),
@@ -396,45 +458,70 @@ def ko():
     )
 
 
+def pluck(note, length, seed, brightness=0.9):
+    """A bright synthesised pluck: a sawtooth that opens and closes within a tenth."""
+    g = rng(seed)
+    n = seconds(length)
+    t = np.arange(n) / RATE
+    f0 = midi_frequency(note) * (1 + g.uniform(-0.001, 0.001))
+    tone = additive(np.full(n, f0), saw_harmonics(f0, brightness))
+    return tone * decay(n, 0.12, 0.002) * (1 + 0.6 * np.exp(-t / 0.02))
+
+
 def ko2():
-    """Knockout, second version: a rising run into a held chord a step higher."""
-    return sting(
-        [
-            (0.0, 0.12, [62], 0.7),
-            (0.13, 0.12, [66], 0.75),
-            (0.26, 0.12, [69], 0.8),
-            (0.39, 0.3, [74, 69, 66], 0.9),
-            (0.75, 1.4, [76, 71, 68, 64], 1.0),
-        ],
-        2.8,
-        711,
-    )
+    """Knockout, second version: a synthesised run racing up three octaves over a deep drum,
+    into a held bright chord while the crowd's cheer swells under it."""
+    length = 2.8
+    n = seconds(length)
+    out = np.zeros(n + seconds(0.5))
+    run = [48, 52, 55, 60, 64, 67, 72, 76, 79, 84]
+    for k, note in enumerate(run):
+        place(out, 0.5 * pluck(note, 0.35, 740 + k), seconds(0.06 * k))
+    for j, note in enumerate((72, 76, 79, 84)):
+        held = additive(np.full(seconds(1.9), midi_frequency(note)), saw_harmonics(midi_frequency(note), 0.8))
+        env = np.minimum(1.0, np.arange(len(held)) / seconds(0.02)) * np.exp(-np.arange(len(held)) / RATE / 1.2)
+        place(out, 0.3 * held * env * (1 + 0.004 * j), seconds(0.62))
+    place(out, 1.2 * timpani(36, 745, 1.4), seconds(0.6))
+    out /= np.max(np.abs(out))
+    cheer_env = crowd_envelope(n, [(0, 0.0), (0.5, 0.2), (1.2, 1.0), (2.8, 0.6)])
+    cheer = crowd_layer(n, 746, cheer_env, voices=24, claps=80) * cheer_env
+    cheer = shape(cheer, lambda f: highpass_gain(f, 300, 2))
+    place(out, 0.55 * cheer / np.max(np.abs(cheer)), 0)
+    wet = reverb(soft_clip(out / np.max(np.abs(out)), 1.4), 0.25, 1.0, 1.0, 747, 8000)
+    return fade_edges(wet[:n], 0.001, 0.5)
 
 
 def tko():
-    """Stoppage: two heavy stabs, the second resolving upwards."""
+    """Stoppage: two heavy stabs of low brass in a dark minor, the timpani under them, no
+    cymbal: the fight is taken away rather than won outright."""
     return sting(
         [
-            (0.0, 0.25, [58, 65, 70], 0.9),
-            (0.42, 1.1, [60, 67, 72, 76], 1.0),
+            (0.0, 0.3, [41, 48, 53, 56], 1.0),
+            (0.5, 1.2, [40, 47, 52, 55], 1.0),
         ],
         2.1,
         721,
+        with_cymbal=False,
+        brightness=0.45,
     )
 
 
 def tko2():
-    """Stoppage, second version: bam, bam, baaam, falling to a firm minor-to-major close."""
-    return sting(
-        [
-            (0.0, 0.16, [69, 64, 57], 0.85),
-            (0.22, 0.16, [67, 62, 55], 0.85),
-            (0.46, 1.2, [69, 64, 61, 57], 1.0),
-        ],
-        2.4,
-        731,
-        with_cymbal=True,
-    )
+    """Stoppage, second version: the ring bell rung four times fast, as the referee waves it
+    off, over a low horn falling a fifth."""
+    length = 2.4
+    n = seconds(length)
+    out = np.zeros(n + seconds(0.5))
+    b = bell_strike(1040.0, 1.4, 751)
+    for k in range(4):
+        place(out, b, seconds(0.16 * k))
+    out /= np.max(np.abs(out))
+    horn = brass(50, 0.6, 0.7, seed=752)
+    place(out, 0.6 * horn / np.max(np.abs(horn)), seconds(0.2))
+    horn = brass(43, 1.2, 0.8, seed=753)
+    place(out, 0.7 * horn / np.max(np.abs(horn)), seconds(0.85))
+    wet = reverb(out / np.max(np.abs(out)), 0.2, 1.2, 1.2, 754, 7000)
+    return fade_edges(wet[:n], 0.001, 0.5)
 
 
 # --- the maker's jingle ---------------------------------------------------------
@@ -496,7 +583,7 @@ EFFECTS = {
     "TKO2": tko2,
 }
 EFFECT_COUNT = 16
-assert len(EFFECTS) == EFFECT_COUNT
+assert len(EFFECTS) == EFFECT_COUNT and sorted(EFFECTS) == sorted(EFFECT_LOUDNESS)
 
 
 TABLE = Path(__file__).resolve().parent / "sound_table.tsv"
@@ -538,7 +625,7 @@ def write_sound(name, folder):
     path = folder / f"{name}.ogg"
     serial = 1 + all_sound_names().index(name)
     if name in EFFECTS:
-        write_ogg(path, normalise(EFFECTS[name](), EFFECT_PEAK_DBFS), EFFECT_QUALITY, serial=serial)
+        write_ogg(path, level(EFFECTS[name](), EFFECT_LOUDNESS[name]), EFFECT_QUALITY, serial=serial)
     elif name == "makersound":
         write_ogg(path, normalise(makersound(), EFFECT_PEAK_DBFS), EFFECT_QUALITY, serial=serial)
     elif name == "theme":
@@ -574,10 +661,12 @@ def main():
     if unknown:
         parser.error("no such sound: " + ", ".join(unknown))
     if args.stats:
-        print(f"{'file':18} {'seconds':>8} {'peak dB':>8} {'RMS dB':>8} {'clipped':>8}")
+        print(f"{'file':18} {'seconds':>8} {'peak dB':>8} {'RMS dB':>8} {'clipped':>8} {'M LUFS':>7} {'I LUFS':>7}")
         for name in names:
             length, peak, rms, clipped = measure(SOUND_FOLDER / f"{name}.ogg")
-            print(f"{name + '.ogg':18} {length:8.3f} {peak:8.2f} {rms:8.2f} {clipped:8d}")
+            data, rate = loudness.decode(SOUND_FOLDER / f"{name}.ogg")
+            print(f"{name + '.ogg':18} {length:8.3f} {peak:8.2f} {rms:8.2f} {clipped:8d}"
+                  f" {loudness.momentary_max(data, rate):7.1f} {loudness.integrated(data, rate):7.1f}")
         return 0
     if args.check:
         differ = []

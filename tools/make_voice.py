@@ -14,11 +14,15 @@ from pathlib import Path
 
 import numpy as np
 
-from sound_synth import fade_edges, normalise, read_wav, resample_double, soft_clip
+import loudness
+from sound_synth import fade_edges, read_wav, resample_double, soft_clip
 
 VOICE_RATE = 22050  # espeak-ng speaks at this rate; the clips stay at it
 QUALITY = 2
 PEAK_DBFS = -1.8  # decoded about -1 dBFS: Vorbis at this rate lifts the peaks more
+TUTOR = "en-us+m3"  # a male voice a little warmer than the default one
+WORDS_PER_MINUTE = 150  # calm enough to follow while looking at the screen
+LOUDNESS = -18.0  # every clip's integrated loudness (LUFS), so none is louder than the next
 
 # (title, text) of the panel each clip reads, clip 1 first.
 TUTORIAL_PANELS = [
@@ -120,13 +124,43 @@ def to_full_rate(x):
     return resample_double(x)
 
 
+def spoken_span(voice):
+    """Seconds from the first to the last sound of a reading (its silences at both ends off)."""
+    loud = np.nonzero(np.abs(voice) > 0.02 * np.max(np.abs(voice)))[0]
+    return (loud[-1] - loud[0] + 1) / VOICE_RATE if len(loud) else 0.0
+
+
+def words_per_minute(text, voice):
+    return len(text.split()) / max(spoken_span(voice), 1e-6) * 60.0
+
+
+def paced(text):
+    """The reading of text at WORDS_PER_MINUTE: espeak-ng's own rate is only nominal, so the
+    rate is set again from what one reading measured (twice at most)."""
+    speed = WORDS_PER_MINUTE
+    voice = speak(text, voice=TUTOR, speed=speed, pitch=40, amplitude=120)
+    for _ in range(2):
+        measured = words_per_minute(text, voice)
+        if abs(measured - WORDS_PER_MINUTE) <= 3:
+            break
+        speed = int(round(speed * WORDS_PER_MINUTE / measured))
+        voice = speak(text, voice=TUTOR, speed=speed, pitch=40, amplitude=120)
+    return voice
+
+
 def tutorial_clip(name):
     """The samples and rate of one tutorial clip: the panel read calmly, evened out (a
     gentle squash of the loudest syllables) and normalised."""
     k = clip_names().index(name)
     title, text = TUTORIAL_PANELS[k]
-    voice = speak(speakable(title, text), voice="en-us", speed=158, pitch=40, amplitude=120)
+    voice = paced(speakable(title, text))
     voice = voice - np.mean(voice)
     voice = soft_clip(voice / np.max(np.abs(voice)) * 1.5, 1.2)
     voice = np.concatenate([np.zeros(VOICE_RATE // 5), voice, np.zeros(VOICE_RATE // 4)])
-    return fade_edges(normalise(voice, PEAK_DBFS), 0.01, 0.05), VOICE_RATE
+    # to the one loudness, then the peaks kept under the limit by a gentle limiter
+    voice = voice * 10.0 ** ((LOUDNESS - loudness.integrated(voice, VOICE_RATE)) / 20.0)
+    ceiling = 10.0 ** (PEAK_DBFS / 20.0)
+    voice = np.where(np.abs(voice) > 0.7 * ceiling,
+                     np.sign(voice) * (0.7 * ceiling + 0.3 * ceiling * np.tanh((np.abs(voice) - 0.7 * ceiling) / (0.3 * ceiling))),
+                     voice)
+    return fade_edges(voice, 0.01, 0.05), VOICE_RATE

@@ -1,6 +1,7 @@
 /** @file booking.cpp Challenges and the fight schedule. */
 #include "game/career/booking.h"
 
+#include "game/career/ranking_view.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -17,48 +18,32 @@ int BoxerOfSlot(int slot) {
     return IsBoxerIndex(world.manager.stable[slot]) ? world.manager.stable[slot] : -1;
 }
 
-bool SlotsOfBoxerBooked(int boxer) {
-    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
-        if (world.manager.stable[slot] == boxer && world.booked[slot]) return true;
-    }
-    return false;
+// Before or after: the year first, then the month.
+bool EarlierDate(const FightRecord& a, const FightRecord& b) {
+    return a.year != b.year ? a.year < b.year : a.month < b.month;
 }
 
-void SetBookedFlags(int boxer, uint8_t value) {
-    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
-        if (world.manager.stable[slot] == boxer) world.booked[slot] = value;
-    }
+bool Pending(const FightRecord& f) {
+    return f.boxerA != -1 && f.winner == WINNER_NOT_FOUGHT && MonthsAhead(f.month, f.year) > 0;
+}
+
+void FreeRecord(FightRecord& f) {
+    f.boxerA = -1;
+    f.boxerB = -1;
+    f.month = 0;
+    f.year = 0;
+    f.winner = WINNER_NOT_FOUGHT;
 }
 
 bool FoughtNextMonth(int boxer) {
-    int month, year;
-    NextMonth(month, year);
     for (const FightRecord& f : world.fights) {
-        if (f.boxerA == boxer && f.winner != WINNER_NOT_FOUGHT && f.month == month &&
-            (f.year == year || (world.month == 11 && f.year > world.year)))
+        if (f.boxerA == boxer && f.winner != WINNER_NOT_FOUGHT && DatedNextMonth(f.month, f.year))
             return true;
     }
     return false;
 }
 
 } // namespace
-
-void BuildRankingRows(int category) {
-    for (int row = 0; row < RANKING_ROWS; ++row) {
-        world.rankingRows[row] = -1;
-        for (int i = 0; i < BOXER_COUNT; ++i) {
-            if (world.boxers[i].rank == row + 1 && world.boxers[i].category == category) {
-                world.rankingRows[row] = static_cast<int16_t>(i);
-                break;
-            }
-        }
-    }
-}
-
-int CentredPageStart(int rank, int pageStart) {
-    if (rank < 1 || rank > RANKING_ROWS) return pageStart;
-    return (rank - 1) / RANKING_PAGE_ROWS * RANKING_PAGE_ROWS;
-}
 
 void NextMonth(int& month, int& year) {
     month = world.month + 1;
@@ -67,6 +52,41 @@ void NextMonth(int& month, int& year) {
         month = 0;
         ++year;
     }
+}
+
+bool DatedNextMonth(int month, int year) {
+    return MonthsAhead(month, year) == 1 && month >= 0 && month < BOOK_MONTHS;
+}
+
+int PendingFight(int boxer) {
+    if (!IsBoxerIndex(boxer)) return -1;
+    int earliest = -1;
+    for (int i = 0; i < FIGHT_COUNT; ++i) {
+        const FightRecord& f = world.fights[i];
+        if (f.boxerA != boxer || !Pending(f)) continue;
+        if (earliest < 0 || EarlierDate(f, world.fights[earliest])) earliest = i;
+    }
+    return earliest;
+}
+
+bool SlotBooked(int slot) {
+    return PendingFight(BoxerOfSlot(slot)) >= 0;
+}
+
+void RefreshBookedFlags() {
+    for (int slot = 0; slot < STABLE_SLOTS; ++slot) world.booked[slot] = SlotBooked(slot) ? 1 : 0;
+}
+
+void FreePendingFights(int boxer) {
+    if (!IsBoxerIndex(boxer)) return;
+    for (FightRecord& f : world.fights) {
+        if (f.boxerA == boxer && Pending(f)) FreeRecord(f);
+    }
+    RefreshBookedFlags();
+}
+
+bool WithinChallengeReach(int ownRank, int opponentRank) {
+    return ownRank - opponentRank <= MAX_PLACES_ABOVE && opponentRank - ownRank <= MAX_PLACES_BELOW;
 }
 
 bool RestingAfterTopTenFight(int slot) {
@@ -83,28 +103,31 @@ bool RestingAfterTopTenFight(int slot) {
 int ChooseOpponent(int slot, int row) {
     int boxer = BoxerOfSlot(slot);
     if (boxer < 0) return -1;
-    if (SlotsOfBoxerBooked(boxer)) {
-        RaiseMessage(4);
+    // A row nobody holds chooses nobody; the screen answers it with the refusal sound.
+    if (row < 0 || row >= RANKING_ROWS || !IsBoxerIndex(world.rankingRows[row])) return -1;
+    if (SlotBooked(slot)) {
+        RaiseMessage(MESSAGE_ALREADY_BOOKED);
         return -1;
     }
     if (world.boxers[boxer].fitness < MIN_FITNESS_TO_BOOK) {
-        RaiseMessage(34);
+        RaiseMessage(MESSAGE_UNFIT);
         return -1;
     }
     if (FoughtNextMonth(boxer)) {
-        RaiseMessage(30);
+        RaiseMessage(MESSAGE_FOUGHT_THIS_MONTH);
         return -1;
     }
     if (RestingAfterTopTenFight(slot)) {
-        RaiseMessage(43);
+        RaiseMessage(MESSAGE_TOP_TEN_REST);
         return -1;
     }
-    if (row < 0 || row >= RANKING_ROWS || !IsBoxerIndex(world.rankingRows[row])) return -1;
     int opponent = world.rankingRows[row];
     if (world.boxers[opponent].owner == OWNER_PLAYER) {
-        RaiseMessage(1);
+        RaiseMessage(MESSAGE_OWN_BOXER_CHOSEN);
+        world.opponent = -1;
         return -1;
     }
+    world.opponent = static_cast<int16_t>(opponent);
     return opponent;
 }
 
@@ -136,32 +159,40 @@ int FightPurse(int a, int b, int ownCategory, float ownCharisma, float opponentC
 int BookFight(int slot, int opponent, int month, int year) {
     int boxer = BoxerOfSlot(slot);
     if (boxer < 0) return -1;
+    // One fight at a time: the next is booked once this one is fought or cancelled.
+    if (SlotBooked(slot)) {
+        RaiseMessage(MESSAGE_ALREADY_BOOKED);
+        return -1;
+    }
     if (!IsBoxerIndex(opponent)) {
-        RaiseMessage(6);
+        RaiseMessage(MESSAGE_NO_OPPONENT);
         return -1;
     }
     const BoxerRecord& own = world.boxers[boxer];
     const BoxerRecord& other = world.boxers[opponent];
     if (own.category != other.category) {
-        RaiseMessage(3);
+        RaiseMessage(MESSAGE_OTHER_CATEGORY);
         return -1;
     }
     if (own.rank - other.rank > MAX_PLACES_ABOVE) {
-        RaiseMessage(2);
+        RaiseMessage(MESSAGE_OPPONENT_RANKED_TOO_HIGH);
         return -1;
     }
     if (other.rank - own.rank > MAX_PLACES_BELOW) {
-        RaiseMessage(42);
+        RaiseMessage(MESSAGE_OPPONENT_RANKED_TOO_LOW);
         return -1;
     }
     for (int i = 0; i < FIGHT_COUNT; ++i) {
         const FightRecord& f = world.fights[i];
         if (f.boxerA != -1 && f.boxerB == opponent && f.month == month && f.year == year) {
             world.eventBoxer = f.boxerA; // the popup names the boxer who booked him
-            RaiseMessage(5);
+            RaiseMessage(MESSAGE_OPPONENT_BOOKED_THAT_MONTH);
             return -1;
         }
     }
+    // A date the screen's arrows cannot reach would make a fight nobody ever plays.
+    const int ahead = MonthsAhead(month, year);
+    if (month < 0 || month >= BOOK_MONTHS || ahead < 1 || ahead > LATEST_BOOKING_MONTHS) return -1;
 
     for (int i = 0; i < FIGHT_COUNT; ++i) {
         FightRecord& f = world.fights[i];
@@ -177,35 +208,28 @@ int BookFight(int slot, int opponent, int month, int year) {
         f.rounds = static_cast<int16_t>(ScheduledRounds(own.rank, other.rank));
         f.purse = static_cast<int16_t>(FightPurse(own.rank, other.rank, own.category,
                                                   own.skill[CHARISMA], other.skill[CHARISMA]));
-        SetBookedFlags(boxer, 1);
+        RefreshBookedFlags();
         return i;
     }
     return -1; // ten thousand fights booked: the schedule is full
 }
 
 int ShownBooking(int slot) {
-    int boxer = BoxerOfSlot(slot);
-    if (boxer < 0 || !world.booked[slot]) return -1;
-    for (int i = 0; i < FIGHT_COUNT; ++i) {
-        const FightRecord& f = world.fights[i];
-        if (f.boxerA == boxer &&
-            ((f.year == world.year && f.month > world.month) || f.year > world.year))
-            return i;
-    }
-    return -1;
+    return PendingFight(BoxerOfSlot(slot));
+}
+
+int CancellationCost(int fight) {
+    return fight >= 0 && fight < FIGHT_COUNT ? world.fights[fight].purse / 2 : 0;
 }
 
 bool CancelFight(int slot, int fight) {
     int boxer = BoxerOfSlot(slot);
-    if (boxer < 0 || fight < 0 || fight >= FIGHT_COUNT || world.fights[fight].boxerA != boxer)
-        return false;
+    if (boxer < 0 || fight < 0 || fight >= FIGHT_COUNT) return false;
     FightRecord& f = world.fights[fight];
-    world.money -= f.purse / 2;
-    f.boxerA = -1;
-    f.boxerB = -1;
-    f.month = 0;
-    f.year = 0;
-    f.winner = WINNER_NOT_FOUGHT;
-    SetBookedFlags(boxer, 0);
+    // Only a fight still to come: a fought one is the boxer's history.
+    if (f.boxerA != boxer || !Pending(f)) return false;
+    world.money -= CancellationCost(fight);
+    FreeRecord(f);
+    RefreshBookedFlags();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/career/booking.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/stable.h"
@@ -14,6 +15,7 @@ constexpr int MAX_MORALE = 10;
 constexpr int RENEWAL_REFUSED_FROM = 9;
 constexpr int MIN_SHARE = 3;
 constexpr int MAX_SHARE = 50;
+constexpr int FEE_CATEGORY_BASE = 18;
 
 BoxerRecord* BoxerOfSlot(int slot) {
     if (slot < 0 || slot >= STABLE_SLOTS || !IsBoxerIndex(world.manager.stable[slot]))
@@ -28,35 +30,45 @@ bool TalkToBoxer(int slot) {
     if (!b || world.talked[slot]) return false;
     if (R(15) < world.manager.attributes[ATTRIBUTE_PSYCHOLOGY]) {
         if (b->morale >= MAX_MORALE) {
-            RaiseMessage(10);
+            RaiseMessage(MESSAGE_MORALE_AT_TOP);
         } else {
             ++b->morale;
-            RaiseMessage(8);
+            RaiseMessage(MESSAGE_TALK_RAISED_MORALE);
         }
     } else {
-        RaiseMessage(9);
+        RaiseMessage(MESSAGE_TALK_DID_NOTHING);
     }
     world.talked[slot] = 1;
     return true;
+}
+
+int ReleaseFee(int slot) {
+    const BoxerRecord* b = BoxerOfSlot(slot);
+    if (!b) return 0;
+    // A lighter boxer's contract is worth less to buy out; a damaged category counts as the
+    // lightest rather than as a refund.
+    const int category = IsCategory(b->category) ? b->category : CATEGORY_COUNT;
+    return std::max(0, b->contractMonths * (FEE_CATEGORY_BASE - category) / 2);
 }
 
 bool ReleaseBoxer(int slot) {
     BoxerRecord* b = BoxerOfSlot(slot);
     if (!b) return false;
     if (world.booked[slot]) {
-        RaiseMessage(35);
+        RaiseMessage(MESSAGE_RELEASE_WHILE_BOOKED);
         return false;
     }
     if (world.stableCount <= 1) {
-        RaiseMessage(11);
+        RaiseMessage(MESSAGE_ONLY_BOXER_KEPT);
         return false;
     }
-    // Releasing costs nothing: the boxer simply walks out of his contract.
+    // The buy-out the button's hint names is what the bank pays, even into the red.
+    world.money -= ReleaseFee(slot);
     b->contractMonths = 0;
     b->owner = OWNER_FREE;
+    FreePendingFights(world.manager.stable[slot]);
     RemoveFromStable(slot);
-    world.selectedBoxer = world.manager.stable[0];
-    world.selectedSlot = 0;
+    SelectStableSlot(0);
     return true;
 }
 
@@ -64,7 +76,7 @@ bool RenewContract(int slot) {
     BoxerRecord* b = BoxerOfSlot(slot);
     if (!b) return false;
     if (b->contractMonths >= RENEWAL_REFUSED_FROM) {
-        RaiseMessage(25);
+        RaiseMessage(MESSAGE_RENEWAL_REFUSED);
         return false;
     }
     const int negotiation = world.manager.attributes[ATTRIBUTE_NEGOTIATION];
@@ -89,6 +101,6 @@ bool RenewContract(int slot) {
         share = std::max(share, MIN_SHARE);
     }
     b->contractPercent = static_cast<int16_t>(share);
-    RaiseMessage(24);
+    RaiseMessage(MESSAGE_CONTRACT_RENEWED);
     return true;
 }

@@ -5,8 +5,13 @@
 // already used this month or the slot is empty.
 bool TalkToBoxer(int slot);
 
+// What releasing the slot's boxer costs: the months left on his contract times (18 - his
+// category), halved; 0 for an empty slot, never below 0.
+int ReleaseFee(int slot);
+
 // Releases the slot's boxer (message 35 when he has a booked fight, 11 when he is the only
-// one). True when he left.
+// one) and charges the release fee, even into the red. The later slots move up and slot 0
+// is selected. True when he left.
 bool ReleaseBoxer(int slot);
 
 // Renews the contract (message 25 with 9 or more months left, else 24 with the new terms).

@@ -33,15 +33,15 @@ void DrawRunningCostPrices() {
 
 void CloseMonthBooks() {
     const int month = CurrentMonth();
-    world.money -= world.expense[month][1];
-    world.money -= world.expense[month][2];
+    world.money -= world.expense[month][EXPENSE_EQUIPMENT];
+    world.money -= world.expense[month][EXPENSE_STAFF];
     DrawRunningCostPrices();
     if (world.money < 0 && world.redMonths < RED_MONTHS_TO_RUIN) {
-        RaiseMessage(12);
+        RaiseMessage(MESSAGE_MONTH_IN_THE_RED);
         ++world.redMonths;
     }
     if (world.money < 0 && world.redMonths == RED_MONTHS_TO_RUIN) {
-        RaiseMessage(13);
+        RaiseMessage(MESSAGE_BANKRUPT);
         world.careerOver = 1;
         world.redMonths = 0;
     }
@@ -81,33 +81,34 @@ void OfferSponsor(int slot) {
 
 void OpenMonthBooks() {
     const int month = CurrentMonth();
-    for (int item = 0; item < 3; ++item) {
+    // The fourth item of each row is a world's invented past: a month played never fills it.
+    for (int item = 0; item < BOOK_ITEMS - 1; ++item) {
         world.income[month][item] = 0;
         world.expense[month][item] = 0;
     }
     int equipment = std::clamp<int>(world.equipmentLevel, 0, EQUIPMENT_LEVELS - 1);
     int staff = std::clamp<int>(world.staffLevel, 0, STAFF_LEVELS - 1);
-    world.expense[month][1] = world.equipmentPrices[equipment];
-    world.expense[month][2] = world.staffPrices[staff];
+    world.expense[month][EXPENSE_EQUIPMENT] = world.equipmentPrices[equipment];
+    world.expense[month][EXPENSE_STAFF] = world.staffPrices[staff];
 
     int x = 1;
     for (int16_t boxer : world.manager.stable) {
         if (IsBoxerIndex(boxer)) x = static_cast<int>(x + world.boxers[boxer].skill[CHARISMA] / 25);
     }
     if (x <= 0) x = 1;
-    world.income[month][2] = static_cast<int16_t>(R(x));
+    world.income[month][INCOME_CHARISMA] = static_cast<int16_t>(R(x));
 }
 
 void ChooseEquipmentLevel(int level) {
     if (level < 0 || level >= EQUIPMENT_LEVELS) return;
     world.equipmentLevel = static_cast<int16_t>(level);
-    world.expense[CurrentMonth()][1] = world.equipmentPrices[level];
+    world.expense[CurrentMonth()][EXPENSE_EQUIPMENT] = world.equipmentPrices[level];
 }
 
 void ChooseStaffLevel(int level) {
     if (level < 0 || level >= STAFF_LEVELS) return;
     world.staffLevel = static_cast<int16_t>(level);
-    world.expense[CurrentMonth()][2] = world.staffPrices[level];
+    world.expense[CurrentMonth()][EXPENSE_STAFF] = world.staffPrices[level];
 }
 
 bool AcceptSponsorOffer(int slot) {
@@ -116,7 +117,7 @@ bool AcceptSponsorOffer(int slot) {
         return false;
     world.sponsorAccepted[slot] = 1;
     world.money += world.sponsorAmount[slot];
-    int16_t& sponsorIncome = world.income[CurrentMonth()][1];
+    int16_t& sponsorIncome = world.income[CurrentMonth()][INCOME_SPONSORS];
     sponsorIncome = static_cast<int16_t>(sponsorIncome + world.sponsorAmount[slot]);
     return true;
 }

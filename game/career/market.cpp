@@ -152,21 +152,21 @@ void SortResults(int mode, int column) {
 
 bool MakeContractOffer(int boxer, int years, int percent) {
     if (!IsBoxerIndex(boxer) || years <= 0 || percent <= 0) {
-        RaiseMessage(20);
+        RaiseMessage(MESSAGE_OFFER_INCOMPLETE);
         return false;
     }
     if (FirstEmptySlot() < 0 || world.stableCount >= STABLE_SLOTS) {
-        RaiseMessage(7);
+        RaiseMessage(MESSAGE_STABLE_FULL);
         return false;
     }
     BoxerRecord& b = world.boxers[boxer];
     if (b.owner != OWNER_FREE) {
-        RaiseMessage(22); // a retired or signed boxer takes no offer
+        RaiseMessage(MESSAGE_OFFER_REFUSED); // a retired or signed boxer takes no offer
         return false;
     }
     const float reputation = world.manager.reputation;
     if (FightPotentialAverage(b) > R(10) + 5 + 10 * reputation) {
-        RaiseMessage(22);
+        RaiseMessage(MESSAGE_OFFER_REFUSED);
         return false;
     }
     int offer =
@@ -175,10 +175,10 @@ bool MakeContractOffer(int boxer, int years, int percent) {
     int demand = b.value / (R(15) + 5);
     demand += (200 - b.rank) / (R(3) + 1);
     if (offer <= demand) {
-        RaiseMessage(22);
+        RaiseMessage(MESSAGE_OFFER_REFUSED);
         return false;
     }
-    RaiseMessage(21);
+    RaiseMessage(MESSAGE_CONTRACT_SIGNED);
     Sign(boxer, years, percent);
     return true;
 }

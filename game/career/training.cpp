@@ -52,8 +52,8 @@ void MonthlyTraining(int slot) {
     BoxerRecord& b = world.boxers[world.manager.stable[slot]];
     const int16_t* allocation = world.trainingAllocation[slot];
     const int month = std::clamp(world.month, 0, BOOK_MONTHS - 1);
-    const int equipmentExpense = world.expense[month][1];
-    const int staffExpense = world.expense[month][2];
+    const int equipmentExpense = world.expense[month][EXPENSE_EQUIPMENT];
+    const int staffExpense = world.expense[month][EXPENSE_STAFF];
     const int trainingAttribute = world.manager.attributes[ATTRIBUTE_TRAINING];
 
     int total = 0;

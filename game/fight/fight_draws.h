@@ -14,21 +14,18 @@ namespace fight_detail {
 // that might draw for itself, such as a sound sink.
 class FightDraws {
 public:
-    FightDraws() : next(RandomState()) {}
-    ~FightDraws() { Srand(next); }
+    FightDraws() : draws{.state = RandomState()} {}
+    ~FightDraws() { Srand(draws.state); }
     FightDraws(const FightDraws&) = delete;
     FightDraws& operator=(const FightDraws&) = delete;
 
     // As R(n): 0 .. n − 1 with C's remainder, 0 for n == 0.
-    int R(int n) {
-        next = next * MULTIPLIER + INCREMENT;
-        int value = static_cast<int>((next / 65536u) % 32768u);
-        return n == 0 ? 0 : value % n;
-    }
+    int R(int n) { return draws.Below(n); }
     // As R(n) where `taken`, and no draw at all where not: the generator moves on only for a
     // draw taken, and the value handed back for one not taken means nothing. Free of branches,
     // for choices that fall either way at random.
     int DrawIf(bool taken, int n) {
+        uint32_t& next = draws.state;
         uint32_t advanced = next * MULTIPLIER + INCREMENT;
         next ^= (advanced ^ next) & (0u - static_cast<uint32_t>(taken));
         int value = static_cast<int>((advanced / 65536u) % 32768u);
@@ -43,17 +40,17 @@ public:
     void Skip() {
         static_assert(count > 0);
         constexpr Jump jump = JumpOf(count);
-        next = next * jump.multiplier + jump.increment;
+        draws.state = draws.state * jump.multiplier + jump.increment;
     }
 
     // Around anything that might draw for itself: Lend puts the cursor's state into the
     // generator, Resume carries on from wherever the generator was left.
-    void Lend() const { Srand(next); }
-    void Resume() { next = RandomState(); }
+    void Lend() const { Srand(draws.state); }
+    void Resume() { draws.state = RandomState(); }
 
 private:
-    static constexpr uint32_t MULTIPLIER = 1103515245u;
-    static constexpr uint32_t INCREMENT = 12345u;
+    static constexpr uint32_t MULTIPLIER = PortableRandom::MULTIPLIER;
+    static constexpr uint32_t INCREMENT = PortableRandom::INCREMENT;
 
     // `count` steps of the generator as one: next * multiplier + increment.
     struct Jump {
@@ -66,7 +63,7 @@ private:
         return jump;
     }
 
-    uint32_t next;
+    PortableRandom draws;
 };
 
 } // namespace fight_detail

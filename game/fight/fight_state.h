@@ -192,9 +192,11 @@ FightStepResult PlayRoundFrames(FightState& state, uint32_t& now, long maxFrames
 void MoveDamageNumbers(FightState& state, uint32_t now);
 
 // The fight screen's test keys: D knocks the opponent down at once, P doubles the power of
-// the player's boxer.
+// the player's boxer; SPACE, on any screen, hurts the player's boxer by `amount` on each
+// injury.
 void KnockOpponentDown(FightState& state);
 void DoublePlayerPower(FightState& state);
+void HurtPlayerFighter(FightState& state, int amount);
 
 // The first millisecond after `now` at which StepFight has something to do: a driver on a
 // fake clock jumps there instead of stepping every millisecond.

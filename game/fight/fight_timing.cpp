@@ -135,6 +135,11 @@ void DoublePlayerPower(FightState& s) {
     s.fighters[PLAYER_SIDE].power *= 2;
 }
 
+void HurtPlayerFighter(FightState& s, int amount) {
+    for (int16_t& injury : s.fighters[PLAYER_SIDE].injuries)
+        injury = static_cast<int16_t>(std::min(injury + amount, 32767));
+}
+
 FightStepResult PlayRoundFrames(FightState& s, uint32_t& now, long maxFrames) {
     FightStepResult step = FIGHT_GOES_ON;
     long frames = 0;

@@ -3,6 +3,7 @@
  *  results, and the purse. */
 #include "game/fight/fight_result.h"
 #include "game/world/random.h"
+#include "game/world/stable.h"
 #include "game/world/world.h"
 
 namespace {
@@ -50,7 +51,7 @@ BookedResult BookFightResult(int fightIndex) {
     int16_t* counters = world.manager.counters;
     booked.insideDistance = f->koRound > 0 || f->tkoRound > 0;
 
-    world.selectedBoxer = -1;
+    ClearSelection();
     if (f->winner == WINNER_DRAW) {
         booked.outcome = OUTCOME_DRAW;
         booked.picture = "data/gfx/DRAW.jpg";
@@ -130,7 +131,7 @@ void CreditPurse(int fightIndex) {
     world.money += amount;
     world.careerEarnings += amount;
     if (world.month >= 0 && world.month < BOOK_MONTHS) {
-        int16_t& income = world.income[world.month][0];
+        int16_t& income = world.income[world.month][INCOME_PURSES];
         income = static_cast<int16_t>(income + amount);
     }
 }

@@ -13,10 +13,10 @@
 #include "engine/image_load.h"
 #include "engine/window.h"
 #include "game/shell/main_loop.h"
-#include "game/shell/picture_slots.h"
-#include "game/shell/shell_objects.h"
-#include "game/shell/sound_effects.h"
 #include "game/shell/startup.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/shell_objects.h"
+#include "game/ui/sound_effects.h"
 
 namespace {
 
@@ -30,33 +30,33 @@ struct ArtPicture {
 
 constexpr int WINDOW_PICTURE_COUNT = 3;
 constexpr ArtPicture windowPictures[WINDOW_PICTURE_COUNT] = {
-    {25, "data/gfx/window1.png", NO_VOLUME_STEP},
-    {26, "data/gfx/window2.png", NO_VOLUME_STEP},
-    {27, "data/gfx/window3.png", NO_VOLUME_STEP},
+    {PICTURE_SLOT_WINDOW_1, "data/gfx/window1.png", NO_VOLUME_STEP},
+    {PICTURE_SLOT_WINDOW_2, "data/gfx/window2.png", NO_VOLUME_STEP},
+    {PICTURE_SLOT_WINDOW_3, "data/gfx/window3.png", NO_VOLUME_STEP},
 };
 static_assert(sizeof windowPictures / sizeof windowPictures[0] == WINDOW_PICTURE_COUNT);
 
 constexpr int ART_PICTURE_COUNT = 19;
 constexpr ArtPicture artPictures[ART_PICTURE_COUNT] = {
-    {0, "data/gfx/mainmenu.jpg", NO_VOLUME_STEP},
-    {1, "data/gfx/ENGINE.tga", NO_VOLUME_STEP},
-    {6, "data/gfx/menu.jpg", NO_VOLUME_STEP},
-    {5, "data/gfx/create.jpg", NO_VOLUME_STEP},
-    {8, "data/gfx/PANLEFT01.jpg", NO_VOLUME_STEP},
-    {9, "data/gfx/PANRIGHT02.jpg", NO_VOLUME_STEP},
-    {3, "data/gfx/SKILLPOINT.png", NO_VOLUME_STEP},
-    {4, "data/gfx/STAR.tga", 80},
-    {21, "data/gfx/CALENDAR.jpg", NO_VOLUME_STEP},
-    {24, "data/gfx/tutorial.jpg", NO_VOLUME_STEP},
-    {7, "data/gfx/ringback.jpg", NO_VOLUME_STEP},
-    {11, "data/gfx/PANRIGHT01.jpg", NO_VOLUME_STEP},
-    {12, "data/gfx/RANKS.jpg", NO_VOLUME_STEP},
-    {14, "data/gfx/STARLET.jpg", 60},
-    {15, "data/gfx/FIGHT.jpg", NO_VOLUME_STEP},
-    {18, "data/gfx/DOWN.png", NO_VOLUME_STEP},
-    {16, "data/gfx/LOADSAVE.jpg", 40},
-    {23, "data/gfx/text-only.png", NO_VOLUME_STEP},
-    {17, "data/gfx/BOXERS.png", NO_VOLUME_STEP},
+    {PICTURE_SLOT_TITLE, "data/gfx/mainmenu.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_ENGINE_LOGO, "data/gfx/ENGINE.tga", NO_VOLUME_STEP},
+    {PICTURE_SLOT_MENU, "data/gfx/menu.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_CREATION, "data/gfx/create.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_PANEL_LEFT, "data/gfx/PANLEFT01.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_PANEL_RIGHT_2, "data/gfx/PANRIGHT02.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_SKILL_POINT, "data/gfx/SKILLPOINT.png", NO_VOLUME_STEP},
+    {PICTURE_SLOT_STAR, "data/gfx/STAR.tga", 80},
+    {PICTURE_SLOT_CALENDAR, "data/gfx/CALENDAR.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_TUTORIAL, "data/gfx/tutorial.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_RING_BACK, "data/gfx/ringback.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_PANEL_RIGHT_1, "data/gfx/PANRIGHT01.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_RANKS, "data/gfx/RANKS.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_STARLET, "data/gfx/STARLET.jpg", 60},
+    {PICTURE_SLOT_FIGHT, "data/gfx/FIGHT.jpg", NO_VOLUME_STEP},
+    {PICTURE_SLOT_KNOCKDOWN, "data/gfx/DOWN.png", NO_VOLUME_STEP},
+    {PICTURE_SLOT_LOAD_SAVE, "data/gfx/LOADSAVE.jpg", 40},
+    {PICTURE_SLOT_TEXT_ONLY, "data/gfx/text-only.png", NO_VOLUME_STEP},
+    {PICTURE_SLOT_BOXER_SPRITES, "data/gfx/BOXERS.png", NO_VOLUME_STEP},
 };
 static_assert(sizeof artPictures / sizeof artPictures[0] == ART_PICTURE_COUNT);
 
@@ -65,11 +65,12 @@ constexpr const char* LOGO_PICTURE = "data/gfx/makerlogo.jpg";
 constexpr const char* POINTER_PICTURES[] = {"data/gfx/pointer.tga", "data/gfx/Pointer2.tga",
                                             "data/gfx/Pointer_s.tga"};
 
-constexpr int LOGO_SLOT = 0;
+constexpr int LOGO_SLOT = PICTURE_SLOT_TITLE;
 constexpr int LOGO_X = 200, LOGO_Y = 150;
 constexpr int LOADING_Y = 380;
-constexpr int KNOCKDOWN_SLOT = 18, KNOCKDOWN_FRAME_WIDTH = 160, KNOCKDOWN_FRAME_HEIGHT = 260;
-constexpr int BOXERS_SLOT = 17, BOXERS_FRAME_SIDE = 125;
+constexpr int KNOCKDOWN_SLOT = PICTURE_SLOT_KNOCKDOWN, KNOCKDOWN_FRAME_WIDTH = 160,
+              KNOCKDOWN_FRAME_HEIGHT = 260;
+constexpr int BOXERS_SLOT = PICTURE_SLOT_BOXER_SPRITES, BOXERS_FRAME_SIDE = 125;
 
 bool jinglePlayed = false;
 

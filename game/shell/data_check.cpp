@@ -12,10 +12,10 @@
 #include "engine/font_glyphs.h"
 #include "engine/image_load.h"
 #include "engine/tools.h"
-#include "game/shell/hotspots.h"
-#include "game/shell/picture_slots.h"
-#include "game/shell/shell_state.h"
 #include "game/shell/startup.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/shell_state.h"
 #include "game/world/language_check.h"
 #include "game/world/world_data_check.h"
 

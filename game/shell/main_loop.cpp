@@ -7,12 +7,12 @@
 #include "engine/input.h"
 #include "engine/window.h"
 #include "game/fight/fight_state.h"
-#include "game/shell/prefs.h"
+#include "game/saves/prefs.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/script_player.h"
-#include "game/shell/shell_objects.h"
-#include "game/shell/shell_state.h"
-#include "game/shell/sound_effects.h"
+#include "game/ui/shell_objects.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
 #include "game/world/generate.h"
 #include "game/world/world.h"
 
@@ -72,7 +72,7 @@ void DrawPointer() {
 void DrawShellFrame(KDisplayWindow* window) {
     window->SetView(0, 0, 0, 1, true);
     DrawScreen();
-    HandleInput();
+    HandleInput(); // and, at its end, the screen asked for
     DrawPointer();
 }
 
@@ -96,8 +96,7 @@ bool GenerateWorldOnScreen() {
 }
 
 bool EscapeTogglesOptions(int screen) {
-    return (screen >= SCREEN_OVERVIEW && screen <= SCREEN_SEARCH) || screen == SCREEN_NEXT_MONTH ||
-           screen == SCREEN_OPTIONS;
+    return IsCareerScreen(screen);
 }
 
 void ToggleOptions() {
@@ -110,12 +109,12 @@ void ToggleOptions() {
     int target = closing ? int{shell.previousScreen} : int{SCREEN_OPTIONS};
     if (closing && target == SCREEN_OPTIONS) target = SCREEN_TITLE; // nowhere else to go
     if (RoutinesOfScreen(target) == nullptr) {
-        PlaySoundNamed("canc");
+        PlaySound(SOUND_EFFECT_CANCEL);
         return;
     }
     world.message = 0;
     shell.noticePage = 0;
-    shell.managerPanelOpen = 0;
+    world.managerPanelOpen = 0;
     if (!closing) shell.previousScreen = shell.screen;
     shell.optionsOpen = closing ? 0 : 1;
     shell.screen = static_cast<int16_t>(target);
@@ -147,8 +146,7 @@ void HandleGlobalKeys() {
     }
     if (IsKeyDown(KEY_SPACE)) {
         WaitKeyRelease(KEY_SPACE);
-        for (int16_t& injury : fight.fighters[PLAYER_SIDE].injuries)
-            injury = static_cast<int16_t>(std::min(injury + SPACE_INJURY, 32767));
+        HurtPlayerFighter(fight, SPACE_INJURY);
     }
 }
 

@@ -3,14 +3,16 @@
 #include "game/shell/screen_table.h"
 
 #include "engine/input.h"
-#include "game/shell/hotspots.h"
+#include "game/screens/screens.h"
 #include "game/shell/main_loop.h"
-#include "game/shell/notice_page.h"
-#include "game/shell/overlays.h"
-#include "game/shell/screens.h"
-#include "game/shell/shell_input.h"
-#include "game/shell/shell_state.h"
-#include "game/shell/sound_effects.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/navigation_bar.h"
+#include "game/ui/notice_page.h"
+#include "game/ui/overlays.h"
+#include "game/ui/screen_request.h"
+#include "game/ui/shell_input.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
 #include "game/world/messages.h"
 #include "game/world/world.h"
 
@@ -22,10 +24,10 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {nullptr, nullptr, nullptr},                                          // 0 none
     {EnterTitleScreen, DrawTitleScreen, TitleScreenInput},                // 1 title
     {EnterNewManagerScreen, DrawNewManagerScreen, NewManagerScreenInput}, // 2 new manager
-    {nullptr, nullptr, nullptr},                                          // 3 boxer overview
+    {EnterOverviewScreen, DrawOverviewScreen, OverviewScreenInput},       // 3 boxer overview
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
     {nullptr, nullptr, nullptr},                                          // 5 finances
-    {nullptr, nullptr, nullptr},                                          // 6 rankings
+    {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
     {nullptr, nullptr, nullptr},                                          // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner
     {nullptr, nullptr, nullptr},                                          // 9 fight
@@ -35,14 +37,6 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
 };
 static_assert(sizeof screenTable / sizeof screenTable[0] == SCREEN_COUNT + 1);
 
-// The common navigation buttons 1..6 of the career screens, and where each leads.
-constexpr int NAVIGATION_BUTTONS = 6;
-constexpr int16_t navigationTargets[NAVIGATION_BUTTONS + 1] = {
-    SCREEN_NONE,     SCREEN_NEXT_MONTH, SCREEN_OVERVIEW, SCREEN_FINANCES,
-    SCREEN_RANKINGS, SCREEN_SEARCH,     SCREEN_OPTIONS,
-};
-static_assert(sizeof navigationTargets / sizeof navigationTargets[0] == NAVIGATION_BUTTONS + 1);
-
 bool RunsInRoutine(const ScreenRoutines* routines) {
     return routines != nullptr && routines->enter != nullptr && routines->draw != nullptr &&
            routines->input != nullptr;
@@ -50,22 +44,24 @@ bool RunsInRoutine(const ScreenRoutines* routines) {
 
 // The common navigation; true when the input routine ends here.
 bool CommonNavigation() {
-    if (!ScreenHasNavigation(shell.screen) || !shell.buttonDown) return false;
+    if (!IsCareerScreen(shell.screen) || !shell.buttonDown) return false;
     if (shell.hovered < 1 || shell.hovered > NAVIGATION_BUTTONS) return false;
-    int target = navigationTargets[shell.hovered];
+    const int button = shell.hovered;
+    const int target = navigationButtons[button].target;
     if (RoutinesOfScreen(target) == nullptr) {
         // A screen this build does not have: refused, nothing changes.
-        PlaySoundNamed("canc");
+        PlaySound(SOUND_EFFECT_CANCEL);
         WaitButtonRelease();
         return true;
     }
-    PlaySoundNamed("click");
+    PlaySound(SOUND_EFFECT_CLICK);
     WaitButtonRelease();
     bool fromOptions = shell.screen == SCREEN_OPTIONS;
     // The options screen keeps the screen it returns to: were it to remember itself, ESC
     // could never leave it again.
     if (!fromOptions) shell.previousScreen = shell.screen;
     shell.screen = static_cast<int16_t>(target);
+    AdvanceTutorialByNavigation(button);
     if (target == SCREEN_OPTIONS) {
         shell.optionsOpen = 1;
         EnterScreen();
@@ -85,11 +81,6 @@ const ScreenRoutines* RoutinesOfScreen(int screen) {
     return RunsInRoutine(routines) ? routines : nullptr;
 }
 
-bool ScreenHasNavigation(int screen) {
-    return screen == SCREEN_OVERVIEW || screen == SCREEN_FINANCES || screen == SCREEN_RANKINGS ||
-           screen == SCREEN_SEARCH || screen == SCREEN_NEXT_MONTH || screen == SCREEN_OPTIONS;
-}
-
 bool EnterScreen() {
     shell.hovered = 0;
     shell.previouslyHovered = -1;
@@ -105,11 +96,13 @@ void DrawScreen() {
         return;
     }
     if (world.message > 0) DrawMessagePopup();
-    if (shell.managerPanelOpen) DrawManagerPanel();
+    if (world.managerPanelOpen) DrawManagerPanel();
     // The tutorial overlay joins here with the tutorial.
 }
 
-void HandleInput() {
+namespace {
+
+void RouteInput() {
     // A press that closes an overlay acts on nothing behind it.
     if (shell.buttonDown && shell.noticePage != 0) {
         WaitButtonRelease();
@@ -128,8 +121,8 @@ void HandleInput() {
         }
         return;
     }
-    if (shell.buttonDown && shell.managerPanelOpen) {
-        shell.managerPanelOpen = 0;
+    if (shell.buttonDown && world.managerPanelOpen) {
+        world.managerPanelOpen = 0;
         WaitButtonRelease();
         shell.buttonDown = 0;
         return;
@@ -138,16 +131,31 @@ void HandleInput() {
     shell.buttonDown = LeftButtonDown() ? 1 : 0;
     shell.previouslyHovered = shell.hovered;
     shell.hovered = static_cast<int16_t>(FindHoveredHotspot(MouseX(), MouseY()));
-    if (shell.hovered != 0 && shell.hovered != shell.previouslyHovered) PlaySoundNamed("over");
+    if (shell.hovered != 0 && shell.hovered != shell.previouslyHovered)
+        PlaySound(SOUND_EFFECT_OVER);
 
+    if (OpenManagerPanelByClick(shell.screen)) return;
     if (CommonNavigation()) return;
     // The screen just entered by the navigation runs its input in the same frame.
     if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->input();
 }
 
+} // namespace
+
+void HandleInput() {
+    RouteInput();
+    ApplyScreenRequest();
+}
+
+void ApplyScreenRequest() {
+    const ScreenRequest request = TakeScreenRequest();
+    if (request.newWorld) GenerateWorldOnScreen(); // the frame shows black meanwhile
+    if (request.screen != SCREEN_NONE) GoToScreen(request.screen);
+}
+
 bool GoToScreen(int screen) {
     if (RoutinesOfScreen(screen) == nullptr) {
-        PlaySoundNamed("canc");
+        PlaySound(SOUND_EFFECT_CANCEL);
         return false;
     }
     shell.screen = static_cast<int16_t>(screen);

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/input.h"
-#include "game/shell/shell_state.h"
+#include "game/ui/shell_state.h"
 #include "game/world/messages.h"
 
 namespace {
@@ -117,8 +117,10 @@ public:
         if (name == "expect-screen")
             return Numbers(args, SCRIPT_EXPECT_SCREEN, command, 1, 0, SCREEN_COUNT);
         if (name == "notice") return Numbers(args, SCRIPT_NOTICE, command, 1, 0, 9);
+        if (name == "screen") return Numbers(args, SCRIPT_SCREEN, command, 1, 1, SCREEN_COUNT);
         if (name == "message")
             return Numbers(args, SCRIPT_MESSAGE, command, 1, 0, MESSAGE_COUNT - 1);
+        if (name == "mask") return Rectangle(args, command);
         if (name == "shot") {
             command->kind = SCRIPT_SHOT;
             if (args.size() != 1) return Fail("shot needs one name");
@@ -155,6 +157,18 @@ private:
         if (!ParseNumber(args[0], -COORDINATE_LIMIT, COORDINATE_LIMIT, &c->a) ||
             !ParseNumber(args[1], -COORDINATE_LIMIT, COORDINATE_LIMIT, &c->b))
             return Fail("expected X Y as whole numbers, got '" + args[0] + " " + args[1] + "'");
+        return true;
+    }
+
+    bool Rectangle(const std::vector<std::string>& args, ScriptCommand* c) {
+        c->kind = SCRIPT_MASK;
+        if (args.size() != 4) return Fail("mask needs X1 Y1 X2 Y2");
+        int* corners[4] = {&c->a, &c->b, &c->c, &c->d};
+        for (int k = 0; k < 4; ++k) {
+            if (!ParseNumber(args[size_t(k)], 0, COORDINATE_LIMIT, corners[k]))
+                return Fail("mask corners are whole numbers from 0, got '" + args[size_t(k)] + "'");
+        }
+        if (c->c < c->a || c->d < c->b) return Fail("mask needs X1 <= X2 and Y1 <= Y2");
         return true;
     }
 
@@ -288,8 +302,10 @@ std::vector<ScriptStep> ScriptSteps(const Script& script) {
             case SCRIPT_EXPECT_SCREEN: add(ScriptStep::EXPECT_SCREEN, c, c.a); break;
             case SCRIPT_EXPECT: add(ScriptStep::EXPECT, c, 0, 0, c.text); break;
             case SCRIPT_NOTICE: add(ScriptStep::NOTICE, c, c.a); break;
+            case SCRIPT_SCREEN: add(ScriptStep::SCREEN, c, c.a); break;
             case SCRIPT_MESSAGE: add(ScriptStep::MESSAGE, c, c.a); break;
             case SCRIPT_QUIT: add(ScriptStep::QUIT, c); break;
+            case SCRIPT_MASK: add(ScriptStep::MASK, c); break;
         }
     }
     return steps;

@@ -2,8 +2,6 @@
  *  fed through the window as desktop events, expectations and screenshots. */
 #include "game/shell/script_player.h"
 
-#include <SDL2/SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +11,8 @@
 #include "engine/image_write.h"
 #include "engine/input.h"
 #include "engine/window.h"
-#include "game/shell/shell_state.h"
+#include "game/shell/screen_table.h"
+#include "game/ui/shell_state.h"
 #include "game/world/messages.h"
 #include "game/world/world.h"
 
@@ -61,11 +60,9 @@ void FrameToWindow(KDisplayWindow* window, int fx, int fy, int* wx, int* wy) {
 void SendMove(int fx, int fy) {
     KDisplayWindow* window = CurrentDisplayWindow();
     if (window != nullptr) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        FrameToWindow(window, fx, fy, &event.motion.x, &event.motion.y);
-        event.motion.state = buttonHeld ? SDL_BUTTON_LMASK : 0;
-        window->HandleEvent(event);
+        int wx, wy;
+        FrameToWindow(window, fx, fy, &wx, &wy);
+        window->InjectPointerMove(wx, wy, buttonHeld);
     }
     // Exactly the frame point, whatever the scaling made of it.
     SetMousePosition(fx, fy);
@@ -78,14 +75,10 @@ void SendButton(bool down) {
         SetMouseButton(1, down);
         return;
     }
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
     int fx = MouseX(), fy = MouseY();
-    FrameToWindow(window, fx, fy, &event.button.x, &event.button.y);
-    window->HandleEvent(event);
+    int wx, wy;
+    FrameToWindow(window, fx, fy, &wx, &wy);
+    window->InjectLeftButton(wx, wy, down);
     SetMousePosition(fx, fy);
 }
 
@@ -97,21 +90,13 @@ void SendKey(int code, bool down) {
         SetKeyState(code, down);
         return;
     }
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = keyTable[code].platformKey;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(keyTable[code].platformKey);
-    window->HandleEvent(event);
+    window->InjectKey(code, down);
 }
 
 void SendCharacter(const std::string& utf8) {
     KDisplayWindow* window = CurrentDisplayWindow();
     if (window == nullptr) return;
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, utf8.c_str(), sizeof event.text.text - 1);
-    window->HandleEvent(event);
+    window->InjectText(utf8.c_str());
 }
 
 // Whatever the script holds is let go, so every wait for a release ends.
@@ -141,6 +126,24 @@ void Expect(const ScriptStep& step, const std::string& name, const std::string& 
     if (got != wanted) Fail(step, "expected " + name + " " + wanted + ", got " + got);
 }
 
+// The mask asked for goes with this shot only, as DIR/NAME.mask: "x1 y1 x2 y2".
+void WriteShotMask(const ScriptStep& step) {
+    int* mask = scriptRun.nextShotMask;
+    if (mask[2] < mask[0]) return;
+    const std::string path = scriptRun.shotFolder + "/" + step.text + ".mask";
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr ||
+        std::fprintf(file, "%d %d %d %d\n", mask[0], mask[1], mask[2], mask[3]) < 0) {
+        std::fprintf(stderr, "%s:%d: the mask of shot %s could not be written to %s\n",
+                     scriptRun.script.fileName.c_str(), step.command->line, step.text.c_str(),
+                     path.c_str());
+        scriptRun.failed = true;
+    }
+    if (file != nullptr) std::fclose(file);
+    mask[0] = mask[1] = 0;
+    mask[2] = mask[3] = -1;
+}
+
 void Do(const ScriptStep& step) {
     switch (step.kind) {
         case ScriptStep::WAIT: break;
@@ -150,7 +153,16 @@ void Do(const ScriptStep& step) {
         case ScriptStep::KEY_DOWN: SendKey(step.a, true); break;
         case ScriptStep::KEY_UP: SendKey(step.a, false); break;
         case ScriptStep::CHARACTER: SendCharacter(step.text); break;
-        case ScriptStep::SHOT: scriptRun.pendingShots.push_back(step.text); break;
+        case ScriptStep::SHOT:
+            WriteShotMask(step);
+            scriptRun.pendingShots.push_back(step.text);
+            break;
+        case ScriptStep::MASK:
+            scriptRun.nextShotMask[0] = step.command->a;
+            scriptRun.nextShotMask[1] = step.command->b;
+            scriptRun.nextShotMask[2] = step.command->c;
+            scriptRun.nextShotMask[3] = step.command->d;
+            break;
         case ScriptStep::EXPECT_SCREEN:
             Expect(step, "screen", std::to_string(step.a), std::to_string(shell.screen));
             break;
@@ -158,6 +170,7 @@ void Do(const ScriptStep& step) {
             Expect(step, step.command->probe, step.text, ProbeValue(step.command->probe));
             break;
         case ScriptStep::NOTICE: shell.noticePage = static_cast<int16_t>(step.a); break;
+        case ScriptStep::SCREEN: GoToScreen(step.a); break;
         case ScriptStep::MESSAGE:
             if (step.a == 0)
                 world.message = 0;

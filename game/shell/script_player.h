@@ -27,12 +27,14 @@ enum ScriptCommandKind : int {
     SCRIPT_NOTICE,        // notice N: shows notice page N (a test aid)
     SCRIPT_MESSAGE,       // message N: raises popup message N (a test aid)
     SCRIPT_QUIT,          // quit
+    SCRIPT_SCREEN,        // screen N: enters screen N as a move to it would (a test aid)
+    SCRIPT_MASK,          // mask X1 Y1 X2 Y2: the next shot's renderers may differ in there
 };
 
 struct ScriptCommand {
     ScriptCommandKind kind;
     int line; // in the script file, from 1
-    int a = 0, b = 0;
+    int a = 0, b = 0, c = 0, d = 0;
     std::string text; // the key's name, the typed text, the shot's name, the probe's value
     std::string probe;
 };
@@ -76,6 +78,8 @@ struct ScriptStep {
         NOTICE,
         MESSAGE,
         QUIT,
+        SCREEN,
+        MASK,
     } kind;
     const ScriptCommand* command;
     int a = 0, b = 0;
@@ -96,7 +100,11 @@ struct ScriptRun {
     std::vector<ScriptStep> steps;
     size_t next = 0;
     std::vector<std::string> pendingShots; // written from the next frame shown
-    uint64_t clock = 0;                    // the frame clock in ms
+    // The rectangle the next shot's renderers may draw differently (x1, y1, x2, y2,
+    // inclusive), written beside it as NAME.mask for the shot comparison; none when
+    // x2 < x1.
+    int nextShotMask[4] = {0, 0, -1, -1};
+    uint64_t clock = 0; // the frame clock in ms
     uint64_t ticks = 0;
     uint64_t readsSinceTick = 0;
 };

@@ -5,24 +5,24 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/display_check.h"
 #include "engine/font.h"
 #include "engine/input.h"
 #include "engine/mesh.h"
 #include "engine/tools.h"
 #include "engine/window.h"
-#include "game/shell/career_wiring.h"
+#include "game/saves/prefs.h"
+#include "game/saves/save_slot.h"
 #include "game/shell/data_check.h"
-#include "game/shell/display_check.h"
 #include "game/shell/main_loop.h"
-#include "game/shell/picture_slots.h"
-#include "game/shell/prefs.h"
-#include "game/shell/save_slot.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/script_player.h"
-#include "game/shell/shell_input.h"
-#include "game/shell/shell_objects.h"
-#include "game/shell/shell_state.h"
-#include "game/shell/sound_effects.h"
+#include "game/ui/boxer_model.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/shell_input.h"
+#include "game/ui/shell_objects.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
 #include "game/world/interface_texts.h"
 #include "game/world/random.h"
 
@@ -32,9 +32,8 @@ constexpr int LAUNCHER_WIDTH = 400, LAUNCHER_HEIGHT = 300;
 constexpr int GAME_DEPTH = 32;
 constexpr int SMALL_FONT_GAP = 10, BIG_FONT_GAP = 5;
 constexpr uint32_t BETWEEN_WINDOWS_MS = 100;
-// Dragging inside this rectangle of the overview turns its 3D boxer.
-constexpr int MODEL_X1 = 44, MODEL_Y1 = 109, MODEL_X2 = 302, MODEL_Y2 = 367;
-constexpr int MODEL_CENTRE_X = 150;
+// The boxer model's lamp: ambient and diffuse strengths (Begin3D's own are 1 and 1).
+constexpr float BOXER_LIGHT_AMBIENT = 0.55f, BOXER_LIGHT_DIFFUSE = 0.75f;
 
 KBitmapFont* MakeFont(const char* file, const KGlyph* table, float gap) {
     auto* font = new KBitmapFont(file, table);
@@ -132,12 +131,12 @@ const char* WindowTitle() {
 }
 
 bool ShellEventHook(const KEvent& event) {
+    const ScreenRoutines* routines = RoutinesOfScreen(shell.screen);
+    if (routines != nullptr && routines->event != nullptr && !routines->event(event)) return false;
     if (event.type == EVENT_MOUSE_MOVE) {
         shell.eventX = static_cast<int16_t>(event.mouseX);
         shell.eventY = static_cast<int16_t>(event.mouseY);
-        if (LeftButtonDown() && shell.hovered == 0 &&
-            InRect(event.mouseX, event.mouseY, MODEL_X1, MODEL_Y1, MODEL_X2, MODEL_Y2))
-            shell.modelAngle = static_cast<float>(event.mouseX - MODEL_CENTRE_X);
+        TurnBoxerModelByDrag(event);
         return true;
     }
     if (event.type == EVENT_CHARACTER) {
@@ -166,7 +165,6 @@ int RunGame(const StartOptions& options) {
     }
     ReadPrefs();
     RemoveUnfinishedSaves();
-    ConnectCareerToMonthAdvance();
 
     HideSystemCursor();
     LoadSounds();
@@ -212,9 +210,13 @@ int RunGame(const StartOptions& options) {
     LoadPointers();
     HideSystemCursor();
     shellObjects.boxerModel = CreateMesh3D();
-    if (shellObjects.boxerModel != nullptr &&
-        !shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false))
-        ReportSkippedFile("data/boxer01.k3d", "it is missing or damaged; no boxer is shown");
+    if (shellObjects.boxerModel != nullptr) {
+        if (!shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false))
+            ReportSkippedFile("data/boxer01.k3d", "it is missing or damaged; no boxer is shown");
+        // A softer lamp than the full white one: the figure keeps its shading and the
+        // texture's colours instead of washing out toward white.
+        shellObjects.boxerModel->SetLight(BOXER_LIGHT_AMBIENT, BOXER_LIGHT_DIFFUSE);
+    }
     shellObjects.portrait = CreateGraphic();
     window->SetEventHook(ShellEventHook);
 

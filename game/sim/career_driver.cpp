@@ -7,10 +7,10 @@
 #include "game/career/contract_talks.h"
 #include "game/career/finances.h"
 #include "game/career/market.h"
+#include "game/career/new_manager.h"
+#include "game/career/next_month.h"
+#include "game/career/ranking_view.h"
 #include "game/career/training.h"
-#include "game/fight/next_month.h"
-#include "game/shell/career_wiring.h"
-#include "game/shell/new_manager.h"
 #include "game/world/messages.h"
 #include "game/world/stable.h"
 #include "game/world/world.h"
@@ -57,7 +57,7 @@ int HighestAffordable(const int16_t* prices, int levels, int money, int months) 
 }
 
 void TryBooking(CareerDriver& driver, int slot, bool careful) {
-    if (world.booked[slot] || !IsBoxerIndex(world.manager.stable[slot])) return;
+    if (!IsBoxerIndex(world.manager.stable[slot]) || SlotBooked(slot)) return;
     const int boxer = world.manager.stable[slot];
     const BoxerRecord& own = world.boxers[boxer];
     if (own.fitness < 3 || RestingAfterTopTenFight(slot)) return;
@@ -180,8 +180,7 @@ void RandomMonth(CareerDriver& driver) {
 } // namespace
 
 int PolicyDice::Roll(int n) {
-    state = state * 1103515245u + 12345u;
-    int value = static_cast<int>((state / 65536u) % 32768u);
+    int value = Next();
     return n > 0 ? value % n : 0;
 }
 
@@ -196,7 +195,6 @@ const char* CareerEndName(CareerEnd end) {
 }
 
 void StartCareer(CareerDriver& driver, int managerAge) {
-    ConnectCareerToMonthAdvance();
     driver.messages.clear();
     world.message = 0;
     world.careerOver = 0;

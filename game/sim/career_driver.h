@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/world/random.h"
+
 enum class CareerPolicy { SENSIBLE, RANDOM };
 
 enum class CareerEnd {
@@ -16,8 +18,7 @@ const char* CareerEndName(CareerEnd end);
 
 // The policy's own dice, apart from the world's generator so the choices never shift the
 // world's draws; its state travels with a saved career in the tests.
-struct PolicyDice {
-    uint32_t state = 1;
+struct PolicyDice : PortableRandom {
     int Roll(int n); // 0 .. n - 1, 0 for n <= 0
 };
 

@@ -47,15 +47,15 @@ void ResetManagerAndBooks() {
     // The months of this year already gone get a plausible past; the others keep theirs.
     for (int m = 0; m < world.month && m < BOOK_MONTHS; ++m) {
         int16_t* in = world.income[m];
-        in[0] = static_cast<int16_t>(R(10) + 5);
-        in[1] = static_cast<int16_t>(R(7) + 3);
-        in[2] = 0;
-        in[3] = static_cast<int16_t>(R(5) + 1);
+        in[INCOME_PURSES] = static_cast<int16_t>(R(10) + 5);
+        in[INCOME_SPONSORS] = static_cast<int16_t>(R(7) + 3);
+        in[INCOME_CHARISMA] = 0;
+        in[INCOME_OTHER] = static_cast<int16_t>(R(5) + 1);
         int16_t* out = world.expense[m];
-        out[0] = static_cast<int16_t>(R(10) + 3);
-        out[1] = static_cast<int16_t>(R(5) + 2);
-        out[2] = 0;
-        out[3] = static_cast<int16_t>(R(5) + 1);
+        out[EXPENSE_OTHER] = static_cast<int16_t>(R(10) + 3);
+        out[EXPENSE_EQUIPMENT] = static_cast<int16_t>(R(5) + 2);
+        out[EXPENSE_STAFF] = 0;
+        out[EXPENSE_SUNDRY] = static_cast<int16_t>(R(5) + 1);
     }
 
     for (int slot = 0; slot < STABLE_SLOTS; ++slot) {

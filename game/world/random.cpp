@@ -2,23 +2,19 @@
 #include "game/world/random.h"
 
 namespace {
-// Only the low 32 bits of the state ever reach the output bits 16..30, so a 32-bit state
-// gives exactly the sequence of a wider one.
-uint32_t next = 1;
+PortableRandom generator;
 } // namespace
 
 void Srand(uint32_t seed) {
-    next = seed;
+    generator.state = seed;
 }
 
 int Rand() {
-    next = next * 1103515245u + 12345u;
-    return static_cast<int>((next / 65536u) % 32768u);
+    return generator.Next();
 }
 
 int R(int n) {
-    int value = Rand();
-    return n == 0 ? 0 : value % n;
+    return generator.Below(n);
 }
 
 double U(double a, double b) {
@@ -30,5 +26,5 @@ float RandomFloat(double lo, double hi) {
 }
 
 uint32_t RandomState() {
-    return next;
+    return generator.state;
 }

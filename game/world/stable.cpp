@@ -46,6 +46,36 @@ int OccupiedStableSlots() {
     return count;
 }
 
+void SelectStableSlot(int slot) {
+    if (slot < 0 || slot >= STABLE_SLOTS || !IsBoxerIndex(world.manager.stable[slot])) {
+        ClearSelection();
+        return;
+    }
+    world.selectedSlot = static_cast<int16_t>(slot);
+    world.selectedBoxer = world.manager.stable[slot];
+}
+
+void ClearSelection() {
+    world.selectedSlot = -1;
+    world.selectedBoxer = -1;
+}
+
+void KeepSelectionInStable() {
+    const int slot = IsBoxerIndex(world.selectedBoxer) ? StableSlotOf(world.selectedBoxer) : -1;
+    if (slot >= 0) {
+        SelectStableSlot(slot);
+        return;
+    }
+    // The first filled slot: a stable read from a damaged save may have a gap at its start.
+    for (int s = 0; s < STABLE_SLOTS; ++s) {
+        if (IsBoxerIndex(world.manager.stable[s])) {
+            SelectStableSlot(s);
+            return;
+        }
+    }
+    ClearSelection();
+}
+
 void RemoveFromStable(int slot) {
     if (slot < 0 || slot >= STABLE_SLOTS) return;
     for (int k = slot; k + 1 < STABLE_SLOTS; ++k) MoveSlot(k, k + 1);

@@ -15,6 +15,19 @@ constexpr int RANK_HISTORY_MONTHS = 12;
 constexpr int TRAINING_TYPES = 6;
 constexpr int BOOK_MONTHS = 12;
 constexpr int BOOK_ITEMS = 4;
+// The four items of a month's income and expense rows.
+enum IncomeItem : int {
+    INCOME_PURSES = 0,   // the manager's part of his boxers' purses
+    INCOME_SPONSORS = 1, // sponsor deals accepted
+    INCOME_CHARISMA = 2, // what the stable's charisma brings in
+    INCOME_OTHER = 3,    // a world's invented past only
+};
+enum ExpenseItem : int {
+    EXPENSE_OTHER = 0,     // a world's invented past only
+    EXPENSE_EQUIPMENT = 1, // the chosen equipment level's price
+    EXPENSE_STAFF = 2,     // the chosen support staff level's price
+    EXPENSE_SUNDRY = 3,    // a world's invented past only
+};
 constexpr int EQUIPMENT_LEVELS = 4;
 constexpr int STAFF_LEVELS = 3;
 constexpr int RECENT_RESULTS = 10;
@@ -214,6 +227,7 @@ struct World {
     int16_t negotiatingBoxer;
 
     // Selections the screens keep across a save.
+    uint8_t managerPanelOpen; // the manager's attribute panel shows over the screen
     int16_t selectedBoxer = -1;
     int16_t overviewTab = 1;
     int16_t selectedSlot = -1;

@@ -30,6 +30,7 @@ GAME_PICTURES = [
     "FIGHT.jpg", "DOWN.png", "LOADSAVE.jpg", "text-only.png", "BOXERS.png", "launcher.png",
     "pointer.tga", "Pointer2.tga", "Pointer_s.tga", "DRAW.jpg", "VICTORY.jpg", "LOST.jpg",
     "random01.jpg", "random02.jpg", "random03.jpg", "random04.jpg",
+    "OVERVIEW.png",
 ] + ["boxer%02d.jpg" % i for i in range(1, 39)] + ["xboxer%02d.jpg" % i for i in range(1, 39)]
 GAME_MESHES = ["boxer01.k3d"] + ["boxer%02d.K3D" % i for i in range(1, 6)]
 FORMATS = {".jpg": "JPEG", ".png": "PNG", ".tga": "TGA"}
@@ -211,6 +212,15 @@ class PicturesTest(unittest.TestCase):
         lighter = max(face_light(i) for i in range(29, 39))
         self.assertLess(lighter, min(face_light(i) for i in range(1, 29)))
 
+    def test_every_texture_wears_its_trunks_in_one_colour(self):
+        # a stripe or a band in the trunks region shows as a seam round the model's waist
+        x, y, w, h = self.reg["boxer%02d.jpg", "trunks"]
+        for i in range(1, 39):
+            with Image.open(os.path.join(GFX, "boxer%02d.jpg" % i)) as img:
+                region = img.convert("RGB").crop((x + 2, y + 2, x + w - 2, y + h - 2))
+            for channel, (lo, hi) in enumerate(region.getextrema()):
+                self.assertLess(hi - lo, 50, "texture %d, channel %d" % (i, channel))
+
     def test_data_gfx_stays_small(self):
         total = sum(os.path.getsize(os.path.join(GFX, n)) for n in os.listdir(GFX))
         self.assertLess(total, 40 * 1024 * 1024)
@@ -287,6 +297,43 @@ class MeshFilesTest(unittest.TestCase):
                         self.assertTrue(0.0 <= u <= 1.0 and 0.0 <= v <= 1.0)
                     for cells in ((8, 12), (14, 18), (20, 24)):
                         self.assertEqual(data[o + 4 * cells[0]:o + 4 * cells[1]], b"\0" * (4 * (cells[1] - cells[0])))
+
+    def test_the_glove_band_is_on_the_cuffs_only(self):
+        # the white wrist band of the texture goes round the wrist, never over the fist's
+        # front, where it would read as a target
+        reg = regions.Regions(regions.load())
+        gx, gy, gw, gh = reg["boxer%02d.jpg", "gloves"]
+        band_top = (gy + gh - 8) / 256.0
+        for name in GAME_MESHES:
+            with open(os.path.join(DATA, name), "rb") as f:
+                data = f.read()
+            nv, nf = struct.unpack_from("<II", data, 264)
+            pts = [struct.unpack_from("<3f", data, 272 + 24 * i) for i in range(nv)]
+            base = 272 + 24 * nv
+            for side in (-1, 1):
+                band, fist = [], []
+                for k in range(nf):
+                    o = base + 96 * k
+                    a, b, c = struct.unpack_from("<3i", data, o)
+                    uvs = [struct.unpack_from("<2f", data, o + 4 * cell) for cell in (6, 12, 18)]
+                    if not all(gx / 256.0 - 1e-4 <= u <= (gx + gw) / 256.0 + 1e-4 and gy / 256.0 - 1e-4 <= v for u, v in uvs):
+                        continue
+                    if pts[a][0] * side <= 0:
+                        continue
+                    corners = [pts[i] for i in (a, b, c)]
+                    (band if min(v for _, v in uvs) >= band_top - 1e-4 else fist).append(corners)
+                with self.subTest(mesh=name, side=side):
+                    self.assertTrue(band and fist)
+                    ink = [p for face in fist for p in face]
+                    centre = [sum(p[k] for p in ink) / len(ink) for k in range(3)]
+                    front = min(ink, key=lambda p: p[1])   # the boxer faces -y
+                    reach = [front[k] - centre[k] for k in range(3)]
+                    length = sum(r * r for r in reach) ** 0.5
+
+                    def forward(p):
+                        return sum((p[k] - centre[k]) * reach[k] for k in range(3)) / length
+                    # nothing of the band reaches the front of the fist
+                    self.assertLess(max(forward(p) for face in band for p in face), 0.4 * length)
 
     def test_the_figure_stands_upright_and_centred_on_its_turning_axis(self):
         with open(os.path.join(DATA, "boxer01.k3d"), "rb") as f:

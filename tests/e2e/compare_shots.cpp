@@ -1,7 +1,12 @@
 /** @file compare_shots.cpp e2e-compare-shots GL_DIR SOFT_DIR: the shots of one script from the
- *  two renderers are the same pictures, name for name, within the test card's tolerance. */
+ *  two renderers are the same pictures, name for name, within the test card's tolerance.
+ *  A shot taken after the script's `mask X1 Y1 X2 Y2` has NAME.mask beside it: inside that
+ *  rectangle the renderers draw differently by design (the overview's 3D boxer against his
+ *  flat portrait), so those pixels are left out; every other pixel is compared. */
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -18,6 +23,34 @@ std::set<std::string> ShotNames(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
         if (entry.path().extension() == ".png") names.insert(entry.path().filename().string());
     return names;
+}
+
+struct Mask {
+    bool present = false;
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    bool operator==(const Mask&) const = default;
+};
+
+// NAME.mask beside the shot NAME.png; false when it is there and cannot be read.
+bool ReadMask(const std::filesystem::path& shot, Mask* mask) {
+    std::filesystem::path file = shot;
+    file.replace_extension(".mask");
+    *mask = Mask{};
+    std::ifstream in(file);
+    if (!in) return true;
+    mask->present = true;
+    return static_cast<bool>(in >> mask->x1 >> mask->y1 >> mask->x2 >> mask->y2) &&
+           mask->x1 <= mask->x2 && mask->y1 <= mask->y2;
+}
+
+// The masked pixels of both pictures made equal, so only the rest is compared.
+void ApplyMask(const Mask& mask, KImage* a, KImage* b) {
+    if (!mask.present) return;
+    for (KImage* image : {a, b}) {
+        for (int y = std::max(0, mask.y1); y <= mask.y2 && y < image->height; ++y)
+            for (int x = std::max(0, mask.x1); x <= mask.x2 && x < image->width; ++x)
+                image->pixels[size_t(y) * size_t(image->width) + size_t(x)] = 0;
+    }
 }
 
 } // namespace
@@ -51,6 +84,17 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
+        Mask glMask, softMask;
+        if (!ReadMask(gl / name, &glMask) || !ReadMask(soft / name, &softMask) ||
+            !(glMask == softMask)) {
+            std::fprintf(stderr, "%s: its two masks are unreadable or disagree\n", name.c_str());
+            ++failures;
+            continue;
+        }
+        if (a.width == b.width && a.height == b.height) ApplyMask(softMask, &a, &b);
+        if (softMask.present)
+            std::printf("%s: (%d, %d)-(%d, %d) left out\n", name.c_str(), softMask.x1, softMask.y1,
+                        softMask.x2, softMask.y2);
         FrameDifference d = CompareFrames(a.pixels, a.width, a.height, b.pixels, b.width, b.height);
         if (!d.sameSize) {
             std::fprintf(stderr, "%s: %dx%d from OpenGL, %dx%d from the software renderer\n",

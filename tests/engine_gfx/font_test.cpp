@@ -74,7 +74,7 @@ TEST(GlyphTables, HoldTheListedGlyphsInOrder) {
     EXPECT_EQ(Count(smallGlyphs), SMALL_GLYPH_COUNT);
     EXPECT_EQ(Count(digitGlyphs), DIGIT_GLYPH_COUNT);
     EXPECT_EQ(smallGlyphs[0].code, ' ');
-    EXPECT_EQ(smallGlyphs[0].advance, 8);
+    EXPECT_EQ(smallGlyphs[0].advance, 4);
     EXPECT_EQ(smallGlyphs[0].height, 2);
     EXPECT_EQ(digitGlyphs[0].advance, 9);
     EXPECT_EQ(digitGlyphs[0].height, 14);
@@ -101,14 +101,14 @@ TEST(GlyphTables, ArePackedInTheirBands) {
 
 TEST_P(FontTest, WidthsCountAdvancesAndSpacing) {
     auto font = MakeFont(smallGlyphs);
-    EXPECT_EQ(font->TextWidth("AB", 0), 18.0f);
-    EXPECT_EQ(font->TextWidth("AB", 1), 20.0f);
-    EXPECT_EQ(font->TextWidth("A B", 0), 26.0f);
+    EXPECT_EQ(font->TextWidth("AB", 0), 16.0f);
+    EXPECT_EQ(font->TextWidth("AB", 1), 18.0f);
+    EXPECT_EQ(font->TextWidth("A B", 0), 20.0f);
     EXPECT_EQ(font->TextWidth("\x01\x02\x03", 0), 0.0f);
     EXPECT_EQ(font->TextWidth("", 0), -1.0f);
     EXPECT_EQ(font->TextWidth(nullptr, 0), -1.0f);
-    EXPECT_EQ(font->TextWidthPrefix("ABC", 2, 0), 18.0f);
-    EXPECT_EQ(font->TextWidthPrefix("AB", 10, 0), 18.0f);
+    EXPECT_EQ(font->TextWidthPrefix("ABC", 2, 0), 16.0f);
+    EXPECT_EQ(font->TextWidthPrefix("AB", 10, 0), 16.0f);
     EXPECT_EQ(font->TextWidthPrefix("AB", 0, 0), -1.0f);
     EXPECT_EQ(font->Glyph('\n'), nullptr);
 }
@@ -116,15 +116,15 @@ TEST_P(FontTest, WidthsCountAdvancesAndSpacing) {
 TEST_P(FontTest, TextIsPlacedLeftRightAndCentred) {
     auto font = MakeFont(smallGlyphs);
     font->DrawTextLeft("A", 100, 20);
-    EXPECT_EQ(Extent(25), (std::pair{100, 110})); // a glyph is advance + 1 wide
+    EXPECT_EQ(Extent(25), (std::pair{100, 108})); // a glyph is advance + 1 wide
     EXPECT_FALSE(RowDrawn(19));
     EXPECT_TRUE(RowDrawn(20));
     EXPECT_TRUE(RowDrawn(33));
     EXPECT_FALSE(RowDrawn(34));
     font->DrawTextRight("AB", 500, 50);
-    EXPECT_EQ(Extent(55), (std::pair{482, 500}));
+    EXPECT_EQ(Extent(55), (std::pair{484, 500}));
     font->DrawTextCentered("AB", 600, 700, 80);
-    EXPECT_EQ(Extent(85).first, 641);
+    EXPECT_EQ(Extent(85).first, 642);
     std::vector<uint32_t> before = Frame();
     font->DrawTextCentered("\x01\x02", 0, 800, 200);
     EXPECT_EQ(Frame(), before);
@@ -142,7 +142,7 @@ TEST_P(FontTest, NumbersKeepTheirMinusWhereTheFontHasOne) {
     auto small = MakeFont(smallGlyphs);
     small->DrawNumberCentered(-5, 0, 100, 10);
     float width = small->TextWidth("-5");
-    EXPECT_EQ(width, 11.0f);
+    EXPECT_EQ(width, 12.0f);
     EXPECT_EQ(Extent(15).first, static_cast<int>((100 - width) / 2));
     auto digits = MakeFont(digitGlyphs);
     digits->DrawNumberLeft(-5, 200, 100);
@@ -195,7 +195,7 @@ TEST_P(FontTest, WordsWrapAtSpacesAndJustifiedLinesReachTheRightEdge) {
     EXPECT_EQ(Extent(105).second, 200);
     Clear(0, 0, 0);
     font->DrawTextWrapped("AB", 100, 200, 100, WRAP_CENTERED);
-    EXPECT_EQ(Extent(105).first, 141);
+    EXPECT_EQ(Extent(105).first, 142);
     // A last lone character is drawn, not lost.
     Clear(0, 0, 0);
     EXPECT_EQ(font->DrawTextWrapped("A", 100, 200, 100, WRAP_LEFT), 112);
@@ -204,7 +204,7 @@ TEST_P(FontTest, WordsWrapAtSpacesAndJustifiedLinesReachTheRightEdge) {
 
 TEST_P(FontTest, AFontWithoutItsPictureMeasuresButDrawsNothing) {
     KBitmapFont font("data/gfx/no-such-font.png", smallGlyphs);
-    EXPECT_EQ(font.TextWidth("AB"), 18.0f);
+    EXPECT_EQ(font.TextWidth("AB"), 16.0f);
     std::vector<uint32_t> before = Frame();
     font.DrawTextLeft("AB", 10, 10);
     font.DrawTextWrapped("AB CD EF", 10, 40, 10, WRAP_JUSTIFIED);

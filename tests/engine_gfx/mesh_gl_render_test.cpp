@@ -131,6 +131,30 @@ TEST_F(MeshGLTest, FlatAndSmoothLightTheSameShapeDifferently) {
     EXPECT_GT(MeanBrightness(smooth), MeanBrightness(flat) + 20);
 }
 
+TEST_F(MeshGLTest, ASofterLightKeepsTheShadingTheFullLightWashesOut) {
+    LoadCube(true);
+    std::vector<uint32_t> full = DrawCube(1);
+    mesh->SetLight(0.45f, 0.8f);
+    std::vector<uint32_t> soft = DrawCube(1);
+    mesh->SetLight(1, 1);
+    EXPECT_EQ(LitCount(full), LitCount(soft));
+    // Under the full light most of the cube sits at the texture's own colour (the light
+    // saturates); under the softer one the sides turned from the lamp fall darker.
+    auto spread = [](const std::vector<uint32_t>& frame) {
+        int lo = 255, hi = 0;
+        for (uint32_t p : frame) {
+            if (!Lit(p)) continue;
+            Rgb c = ToRgb(p);
+            int v = (c.r + c.g + c.b) / 3;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        return hi - lo;
+    };
+    EXPECT_LT(MeanBrightness(soft), MeanBrightness(full) - 15);
+    EXPECT_GT(spread(soft), spread(full));
+}
+
 TEST_F(MeshGLTest, BlendingMixesTheModelWithTheFrameBehindIt) {
     LoadCube(true, 128);
     auto draw = [&](bool blending, bool normal) {

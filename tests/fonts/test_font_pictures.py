@@ -1,5 +1,6 @@
 """@file test_font_pictures.py The two font pictures against the glyph tables the game uses."""
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -122,6 +123,59 @@ class FontPicturesTest(unittest.TestCase):
                             open(os.path.join(GFX, name), "rb") as committed:
                         self.assertTrue(fresh.read() == committed.read(),
                                         "data/gfx/%s is stale: run tools/make_fonts.py" % name)
+
+
+class SmallFontSpacingTest(unittest.TestCase):
+    """The small font keeps the typeface's own spacing: the advances are DejaVu Sans's, the ink
+    sits at its side bearing, so letters stand evenly and a full stop stands clear."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.small, _ = make_fonts.load_tables()
+        cls.by_code = {g.code: g for g in cls.small}
+        alpha = alpha_of("tinyfont.png").getchannel("A")
+        cls.ink = {}
+        for g in cls.small:
+            if g.is_space():
+                continue
+            cols = [x for x in range(g.x1, g.x2 + 1)
+                    if any(alpha.getpixel((x, y)) > 60 for y in range(g.y1, g.y2 + 1))]
+            cls.ink[g.code] = (min(cols) - g.x1, max(cols) - g.x1) if cols else None
+
+    def spans(self, text):
+        """The ink's first and last column of each character of text, drawn from x 0."""
+        pen, out = 0, []
+        for code in text.encode("cp1252"):
+            g = self.by_code[code]
+            if self.ink.get(code):
+                out.append((pen + self.ink[code][0], pen + self.ink[code][1]))
+            pen += g.advance
+        return out
+
+    def test_the_table_holds_the_typefaces_advances(self):
+        style = make_fonts.Style(*make_fonts.SMALL_STYLE)
+        fresh = make_fonts.packed(self.small, make_fonts.small_advances(self.small, style))
+        stale = [g.char for g, f in zip(self.small, fresh)
+                 if (g.x1, g.y1, g.x2, g.y2, g.advance) != (f.x1, f.y1, f.x2, f.y2, f.advance)]
+        self.assertEqual(stale, [], "run tools/make_fonts.py --write-table, then the tool")
+
+    def test_full_stops_stand_clear_of_the_digits(self):
+        for stop in ".,:":
+            self.assertGreaterEqual(self.by_code[ord(stop)].advance, 3, stop)
+        spans = self.spans("0.1.0")
+        for left, right in zip(spans, spans[1:]):
+            self.assertGreaterEqual(right[0] - left[1], 2, spans)
+
+    def test_no_gap_inside_a_word_is_wider_than_two_pixels(self):
+        with open(LANGUAGES, "rb") as f:
+            words = set(re.findall(rb"[A-Za-z0-9.,']{2,}", f.read()))
+        wide = set()
+        for word in words:
+            spans = self.spans(word.decode("cp1252"))
+            for k, (left, right) in enumerate(zip(spans, spans[1:])):
+                if right[0] - left[1] - 1 > 2:
+                    wide.add(word[k:k + 2].decode("cp1252"))
+        self.assertEqual(sorted(wide), [])
 
 
 class GlyphTableParserTest(unittest.TestCase):

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/shell/data_check.h"
-#include "game/shell/hotspots.h"
-#include "game/shell/picture_slots.h"
-#include "game/shell/shell_state.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/shell_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int count = 0; count <= HOTSPOT_COUNT + 1; count += count < 6 ? 1 : 15) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/shell/prefs.h"
+#include "game/saves/prefs.h"
 
 namespace {
 

@@ -13,9 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/shell/save_checks.h"
-#include "game/shell/save_slot.h"
-#include "game/shell/shell_state.h"
+#include "game/saves/save_checks.h"
+#include "game/saves/save_slot.h"
 #include "game/sim/career_driver.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
@@ -64,10 +63,9 @@ std::vector<uint8_t> Patched(const uint8_t* data, size_t size) {
 
 // The game as the base save left it, to compare with and to go back to: whole copies, so a
 // byte compare sees any change.
-static_assert(std::is_trivially_copyable_v<World> && std::is_trivially_copyable_v<ShellState>);
+static_assert(std::is_trivially_copyable_v<World>);
 struct Tables {
     World world;
-    ShellState shell;
     SavedFightValues fight;
 };
 
@@ -76,7 +74,6 @@ Tables& BaseTables() {
         BaseSave();
         auto* copy = new Tables;
         std::memcpy(&copy->world, &world, sizeof world);
-        std::memcpy(&copy->shell, &shell, sizeof shell);
         std::memcpy(&copy->fight, &savedFightValues, sizeof savedFightValues);
         return copy;
     }();
@@ -86,7 +83,6 @@ Tables& BaseTables() {
 bool GameIsTheBase() {
     const Tables& base = BaseTables();
     return std::memcmp(&world, &base.world, sizeof world) == 0 &&
-           std::memcmp(&shell, &base.shell, sizeof shell) == 0 &&
            std::memcmp(&savedFightValues, &base.fight, sizeof savedFightValues) == 0;
 }
 
@@ -108,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (MakeSlotImage() != saved) std::abort();
     // Byte for byte back to the base, padding included, for the compare above.
     std::memcpy(&world, &base.world, sizeof world);
-    std::memcpy(&shell, &base.shell, sizeof shell);
     std::memcpy(&savedFightValues, &base.fight, sizeof savedFightValues);
     return 0;
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/save_ranges.h"
+#include "game/saves/save_ranges.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -77,7 +77,7 @@ void MakeSampleBoxers() {
 }
 
 void CheckSampleBoxers() {
-    ForEachStoredRange(world, nullptr, nullptr, [](const StoredRange& r) {
+    ForEachStoredRange(world, nullptr, [](const StoredRange& r) {
         if (!r.record || std::string(r.record) != "boxer" || r.index >= SAMPLE_BOXERS) return;
         double value = StoredNumber(r);
         if (!(value >= r.lo && value <= r.hi)) std::abort();

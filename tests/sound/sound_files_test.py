@@ -19,6 +19,7 @@ import numpy as np
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 
+import loudness  # noqa: E402
 import make_sounds  # noqa: E402
 import make_theme  # noqa: E402
 import make_voice  # noqa: E402
@@ -165,8 +166,9 @@ class SoundFilesTest(unittest.TestCase):
                 self.assertLess(np.max(np.abs(x[-8:])), 0.01)
 
     def test_effects_are_of_similar_loudness(self):
-        levels = [rms_db(decoded(f)[0]) for f in GAME_EFFECTS]
-        self.assertLess(max(levels) - min(levels), 12.0, dict(zip(GAME_EFFECTS, levels)))
+        # as a loudness meter hears them (the interface's ticks a little under the fight)
+        levels = [loudness.momentary_max(*decoded(f)) for f in GAME_EFFECTS]
+        self.assertLess(max(levels) - min(levels), 10.0, dict(zip(GAME_EFFECTS, levels)))
 
     def test_a_damaged_file_fails_to_decode(self):
         # the check must refuse a broken file rather than measure silence
@@ -230,6 +232,69 @@ class SoundCharacterTest(unittest.TestCase):
     def test_the_makers_jingle_lasts_two_seconds(self):
         data, rate = decoded("makersound.ogg")
         self.assertAlmostEqual(len(data) / rate, 2.0, delta=0.05)
+
+
+FIGHT_EFFECTS = [f for f in GAME_EFFECTS if f not in ("click.ogg", "over.ogg", "canc.ogg")]
+STINGS = ["KO.ogg", "KO2.ogg", "TKO.ogg", "TKO2.ogg"]
+
+
+def momentary(file):
+    data, rate = decoded(file)
+    return loudness.momentary_max(data, rate)
+
+
+def coarse_spectrogram(file):
+    """Levels in eight octave bands (63 Hz to 16 kHz) over ten slices of the sound, in dB
+    below its loudest cell, floored at -60: what a glance at a spectrogram shows."""
+    data, rate = decoded(file)
+    x = mono(data)
+    rows = []
+    for part in np.array_split(x, 10):
+        power = np.abs(np.fft.rfft(part)) ** 2
+        f = np.fft.rfftfreq(len(part), 1.0 / rate)
+        rows.append([10 * np.log10(power[(f >= lo) & (f < 2 * lo)].sum() + 1e-12)
+                     for lo in (62.5, 125, 250, 500, 1000, 2000, 4000, 8000)])
+    m = np.array(rows)
+    return np.maximum(m - m.max(), -60.0)
+
+
+class LoudnessTest(unittest.TestCase):
+    def test_the_meter_reads_a_full_scale_kilohertz_tone_as_its_standard_level(self):
+        # a 1 kHz sine at full scale reads -3.01 LUFS on a loudness meter, on each channel
+        t = np.arange(RATE * 2) / RATE
+        tone = np.sin(2 * np.pi * 1000 * t)
+        self.assertAlmostEqual(loudness.integrated(tone, RATE), -3.01, delta=0.1)
+        self.assertAlmostEqual(loudness.momentary_max(0.5 * tone, RATE), -9.03, delta=0.1)
+        slow = np.sin(2 * np.pi * 1000 * np.arange(22050 * 2) / 22050)
+        self.assertAlmostEqual(loudness.integrated(slow, 22050), -3.01, delta=0.1)
+
+    def test_the_fight_effects_are_levelled_within_three_loudness_units(self):
+        levels = {f: momentary(f) for f in FIGHT_EFFECTS}
+        self.assertLessEqual(max(levels.values()) - min(levels.values()), 3.0, levels)
+
+    def test_the_heavier_blow_sounds_louder(self):
+        light, medium, heavy = (momentary(f) for f in ("hit1.ogg", "hit2.ogg", "hit3.ogg"))
+        self.assertGreater(medium, light + 0.5)
+        self.assertGreater(heavy, medium + 0.5)
+
+    def test_the_four_stings_are_told_apart_at_a_glance(self):
+        spectra = {f: coarse_spectrogram(f) for f in STINGS}
+        for i, a in enumerate(STINGS):
+            for b in STINGS[i + 1:]:
+                with self.subTest(a=a, b=b):
+                    self.assertGreater(float(np.mean(np.abs(spectra[a] - spectra[b]))), 7.0)
+
+    def test_the_voice_reads_at_about_a_hundred_and_fifty_words_a_minute(self):
+        for k, file in enumerate(GAME_VOICE):
+            with self.subTest(file):
+                data, rate = decoded(file)
+                self.assertEqual(rate, make_voice.VOICE_RATE)
+                words = make_voice.speakable(*make_voice.TUTORIAL_PANELS[k])
+                self.assertAlmostEqual(make_voice.words_per_minute(words, mono(data)), 150, delta=8)
+
+    def test_the_voice_clips_are_equally_loud(self):
+        levels = [loudness.integrated(*decoded(f)) for f in GAME_VOICE]
+        self.assertLess(max(levels) - min(levels), 1.0, levels)
 
 
 class ThemeLoopTest(unittest.TestCase):

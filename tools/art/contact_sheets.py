@@ -65,12 +65,18 @@ def sprite_sheet(out, name, fw, fh):
     bg.convert("RGB").save(os.path.join(out, "sprites_" + name.rsplit(".", 1)[0] + ".png"))
 
 
-def render_mesh(data, texture, height_cm, angle, win):
+# The lamp the game gives the boxer model (game/shell/startup.cpp): ambient, diffuse.
+LIGHT = (0.55, 0.75)
+
+
+def render_mesh(data, texture, height_cm, angle, win, light=LIGHT):
     """The overview's 3D view in software: 45-degree perspective over the lower-left 640 x 480
-    of the 800 x 600 window, the model at (-0.525, y, z) tilted -85 degrees about x."""
+    of the 800 x 600 window, the model at (-0.525, y, z) tilted -85 degrees about x, lit as
+    OpenGL lights it (the scene's ambient of 0.2 and the lamp on a colour material of 0.7,
+    clamped, then times the texture)."""
     _, _, verts, faces = meshes.decode(data)
     tex = np.asarray(texture.convert("RGB")).astype(float)
-    y = (height_cm - 145) / 200.0
+    y = 0.17  # one floor for every height (game/ui/boxer_model.cpp)
     z = (height_cm - 150) / 250.0 - 2.4
 
     def rx(a):
@@ -123,7 +129,7 @@ def render_mesh(data, texture, height_cm, angle, win):
         ldir = light - p
         ldir /= np.linalg.norm(ldir, axis=2, keepdims=True)
         diffuse = np.clip((n * ldir).sum(axis=2), 0, 1)
-        shade = np.clip(0.7 * (1.0 + diffuse), 0, 1.6)   # ambient 1 and diffuse 1 on colour 0.7
+        shade = np.clip(0.7 * (0.2 + light[0] + light[1] * diffuse), 0, 1)
         col = np.clip(tex[ty, tx] * shade[..., None], 0, 255)
         sub = px[y0:y1, x0:x1]
         sub[mask, :3] = col[mask]

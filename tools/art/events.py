@@ -2,7 +2,9 @@
 accident and a lucky break."""
 import numpy as np
 
-from common import Canvas, grain, save, mix, rgba, GOLD, GOLD_LIGHT, BLUE, GOOD
+from common import Canvas, grain, save, mix, rgba, GOLD, GOLD_LIGHT, GOOD, BAD
+import faces
+import portraits
 import icons
 import scenery
 
@@ -26,16 +28,34 @@ def windfall(c):
 
 
 def morale_blow(c):
+    """A boxer alone in the locker room, head hung under a towel, beside a morale gauge
+    that has dropped into the red."""
     frame(c, (20, 24, 40), (8, 9, 14))
-    scenery.spotlight(c, 75, 0, 75, 110, 6, 40, (150, 170, 255), 50)
-    def slumped(f):
-        f.ellipse(62, 30, 26, 26, rgba((150, 104, 76)))
-        f.polygon([(40, 110), (48, 62), (102, 62), (110, 110)], rgba((40, 60, 120)))
-        f.ellipse(48, 70, 20, 18, rgba(BLUE))
-        f.ellipse(82, 70, 20, 18, rgba(BLUE))
-    scenery.lit_figure(c, slumped, rim=(150, 180, 255), darkness=0.45, halo=40)
-    c.rect(0, 96, 150, 14, rgba((0, 0, 0), 120))
-    c.line([(18, 22), (30, 34), (22, 38), (36, 52)], rgba((150, 180, 255), 180), width=2)
+    scenery.spotlight(c, 60, 0, 60, 110, 6, 40, (150, 170, 255), 45)
+    for k in range(6):   # lockers behind him
+        c.rect(4 + 24 * k, 8, 22, 70, rgba((34, 40, 58)), radius=2)
+        c.rect(8 + 24 * k, 14, 14, 3, rgba((20, 24, 36)))
+    p = dict(portraits.params(22), expression="sad", eye_open=0.55, hair_style="crew", facial_hair="stubble",
+             scar="bruise")
+
+    def boxer(f):
+        white = (226, 224, 218)
+        f.polygon(faces.spline([(30, 104), (26, 50), (40, 22), (60, 16), (80, 22), (94, 50), (90, 104)], closed=True, steps=4),
+                  rgba(mix(white, (0, 0, 0), 0.15)))   # the towel hanging behind his head
+        f.polygon([(12, 110), (20, 88), (42, 80), (78, 80), (100, 88), (108, 110)], rgba(p["skin"]))
+        faces.face(f, p, 60, 58, 34)
+        cap = faces.spline([(30, 52), (34, 30), (60, 20), (86, 30), (90, 52), (80, 36), (60, 31), (40, 36)], closed=True, steps=4)
+        f.polygon(cap, rgba(white))                    # and over his crown
+        for e in (-1, 1):
+            f.polygon([(60 + e * 28, 56), (60 + e * 36, 62), (60 + e * 30, 108), (60 + e * 18, 108), (60 + e * 20, 70)], rgba(white))
+    scenery.lit_figure(c, boxer, rim=(150, 180, 255), darkness=0.25, halo=30)
+    # the gauge: a tall empty tube with only a red sliver left at its foot
+    c.rect(116, 14, 20, 84, rgba((14, 16, 24)), radius=6)
+    c.rect(116, 14, 20, 84, None, radius=6, outline=rgba((150, 160, 190)), width=1)
+    c.rect(119, 84, 14, 11, rgba(BAD), radius=3)
+    for k in range(1, 5):
+        c.rect(118, 14 + 17 * k, 6, 1, rgba((150, 160, 190)))
+    icons.draw(c, "arrow_down", 126, 50, 22, BAD)
 
 
 def car_accident(c):

@@ -6,7 +6,9 @@ from PIL import Image, ImageFilter
 
 from common import (Canvas, ground, panel, button, inset, grain, vignette, save, mix, rgba,
                     GOLD, GOLD_LIGHT, RED, BLUE, TEXT, MUTED, RIM, GOOD, BAD)
+import figures
 import icons
+import portraits
 import scenery
 
 ROPES = (50, 60, 450, 460)  # the ring's ropes on the fight screen (left, top, right, bottom)
@@ -287,6 +289,13 @@ def text_only(out, reg):
     save(c.result(), out + "/text-only.png")
 
 
+def referee_params():
+    """The referee: an older man, grey hair cut short, a moustache."""
+    return dict(portraits.params(18), skin=(214, 170, 136), hair=(168, 164, 156), hair_style="receding",
+                facial_hair="moustache", scar="none", expression="determined", age_lines=True, attire="bare",
+                eye_colour=(70, 90, 110))
+
+
 def result_scene(out, name, pose, seed):
     c = Canvas(800, 600, fill=(8, 10, 16, 255))
     warm = pose != "slump"
@@ -296,25 +305,47 @@ def result_scene(out, name, pose, seed):
     if warm:
         scenery.flashbulbs(c, 0, 150, 800, 160, seed + 1, 14 if pose == "victory" else 6)
     c.polygon([(0, 600), (60, 400), (740, 400), (800, 600)], rgba((170, 162, 146) if warm else (90, 96, 110)))
-    scenery.ring_ropes(c, 40, 760, 300, colour=(200, 60, 50) if warm else (90, 100, 140), spacing=34, sag=12)
     light = (255, 236, 200) if warm else (150, 180, 255)
     scenery.spotlight(c, 400, 0, 400, 520, 30, 220, light, opacity=60 if warm else 35)
     c.glow(400, 500, 240, light, 80)
     if pose == "victory":
-        scenery.lit_figure(c, lambda f: scenery.posed_boxer(f, 400, 520, 360, "victory", BLUE, BLUE, (170, 118, 84)),
-                           darkness=0.2, rim=(255, 220, 150))
+        scenery.ring_ropes(c, 40, 760, 300, colour=(200, 60, 50), spacing=34, sag=12)
+        champ = portraits.params(31)
+        scenery.lit_figure(c, lambda f: figures.Boxer(champ, 400, 600, 420, BLUE, BLUE).victory(f),
+                           darkness=0.12, rim=(255, 220, 150))
         rng = np.random.default_rng(seed + 2)
         for _ in range(160):
             x, y = rng.random() * 800, rng.random() * 480
             col = (GOLD_LIGHT, GOLD, (240, 240, 240), (200, 60, 50))[int(rng.random() * 4)]
             c.rect(x, y, 4 + rng.random() * 4, 2 + rng.random() * 3, rgba(col, 220))
     elif pose == "slump":
-        scenery.lit_figure(c, lambda f: scenery.posed_boxer(f, 400, 520, 330, "slump", BLUE, BLUE, (170, 118, 84)),
-                           darkness=0.45, rim=(150, 180, 255))
+        # his corner: the post, the ropes running off both ways, the stool and a bucket
+        scenery.ring_ropes(c, 0, 400, 250, colour=(80, 100, 150), spacing=44, sag=6)
+        scenery.ring_ropes(c, 400, 800, 250, colour=(80, 100, 150), spacing=44, sag=6)
+        c.rect(386, 200, 28, 250, rgba((36, 60, 110)), radius=8)
+        c.rect(390, 206, 8, 230, (255, 255, 255, 40), radius=4)
+        c.polygon([(318, 398), (326, 380), (474, 380), (482, 398)], rgba((90, 64, 44)))   # the stool
+        for lx in (330, 456):
+            c.rect(lx, 396, 14, 76, rgba((70, 50, 34)))
+        c.polygon([(580, 420), (640, 420), (632, 480), (588, 480)], rgba((120, 124, 134)))   # bucket
+        c.ellipse(576, 412, 68, 18, rgba((92, 96, 106)))
+        loser = dict(portraits.params(14), expression="sad", eye_open=0.65, scar="bruise")
+
+        def slumped(f):
+            figures.Boxer(loser, 400, 585, 430, BLUE, BLUE).seated(f, 384, 474)
+        scenery.lit_figure(c, slumped, darkness=0.3, rim=(150, 180, 255))
     else:
-        scenery.lit_figure(c, lambda f: (scenery.posed_boxer(f, 290, 520, 320, "guard", BLUE, BLUE, (170, 118, 84)),
-                                         scenery.posed_boxer(f, 510, 520, 320, "guard", RED, RED, (120, 80, 60))),
-                           darkness=0.25, rim=(255, 220, 150))
+        scenery.ring_ropes(c, 40, 760, 300, colour=(200, 60, 50), spacing=34, sag=12)
+        left, right = portraits.params(6), portraits.params(35)
+        ref = referee_params()
+
+        def three(f):
+            a = figures.Boxer(left, 215, 590, 360, BLUE, BLUE)
+            b = figures.Boxer(right, 585, 590, 360, RED, RED)
+            a.raised(f, up_side=1)
+            b.raised(f, up_side=-1)
+            figures.referee(f, ref, 400, 590, 350, [a.at(0.2, 1.1), b.at(-0.2, 1.1)])
+        scenery.lit_figure(c, three, darkness=0.15, rim=(255, 220, 150))
     c.gradient_rect(0, 470, 800, 130, (0, 0, 0), (0, 0, 0), alpha=0)
     c.gradient_rect(0, 490, 800, 110, (6, 7, 12), (4, 5, 8), alpha=225)
     c.rect(0, 490, 800, 2, rgba(GOLD if warm else (90, 110, 160)))

@@ -11,7 +11,8 @@ sys.path.insert(0, HERE)
 
 import regions  # noqa: E402
 
-FAMILIES = ["title", "screens", "fight", "widgets", "events", "sprites", "portraits", "layouts", "meshes"]
+FAMILIES = ["title", "screens", "fight", "widgets", "events", "sprites", "portraits", "layouts", "meshes",
+            "overview", "rankings"]
 
 
 def main():
@@ -32,7 +33,8 @@ def main():
     for fam in only:
         mod = __import__({"title": "title_art", "screens": "screens", "fight": "fight_art",
                           "widgets": "widgets", "events": "events", "sprites": "sprites",
-                          "portraits": "portraits", "layouts": "layouts", "meshes": "meshes"}[fam])
+                          "portraits": "portraits", "layouts": "layouts", "meshes": "meshes",
+                          "overview": "overview_art", "rankings": "rankings_art"}[fam])
         print("art: %s" % fam)
         mod.build(data if fam in ("layouts", "meshes") else gfx, reg)
     return 0

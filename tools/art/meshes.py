@@ -6,11 +6,11 @@ turns toward the camera, and the turning angle spins him about z through his fee
 Texture coordinates map the regions of boxer%02d.jpg in regions.tsv (v = 0 is the top row).
 
 The figure is fitted to the overview's 3D view: 45-degree perspective over the lower-left
-640 x 480 pixels of the window, the model translated to (-0.525, (h - 145) / 200,
-(h - 150) / 250 - 2.4) for a boxer h centimetres tall, so the whole figure stands inside the
-portrait box (44, 109)-(302, 367) for heights of 160-200 cm. (The small offset goes up the
-screen and the offset near -2.4 is the depth; the other way round the model would sit behind
-the camera.) contact_sheets.py renders it that way for review.
+640 x 480 pixels of the window, the model translated to (-0.525, 0.17, (h - 150) / 250 - 2.4)
+for a boxer h centimetres tall (game/ui/boxer_model.cpp): every boxer stands on one floor, a
+taller one nearer the camera, so the whole figure, head and feet, stays inside the portrait
+box (44, 109)-(302, 367) and below the view's top edge (frame y 120) for heights of
+160-205 cm. contact_sheets.py renders it that way for review.
 
 File layout (little-endian): a 272-byte header (tag 0x6B336420, the texture name in 260
 NUL-padded bytes, vertex count, face count), then 24-byte vertices (position, normal) and
@@ -26,7 +26,7 @@ HEADER = 272
 NAME_BYTES = 260
 VERTEX_BYTES = 24
 FACE_BYTES = 96
-SEGMENTS = 10
+SEGMENTS = 12
 TEX = 256.0
 
 # (file name, texture name, width factor, height factor, bulk) of the five builds
@@ -39,6 +39,7 @@ BUILDS = (
     ("boxer05.K3D", "boxer05.jpg", 0.96, 1.00, 0.95),   # lean middleweight
 )
 
+GLOVE_BAND = 8  # the wrist band's rows at the foot of the texture's glove region
 UNIT = 0.0074   # model units per centimetre of figure; the figure is about 100 such centimetres tall
 BASE_Z = -0.16  # the soles sit here so that the overview frames the whole figure
 
@@ -168,6 +169,19 @@ def head(mesh, centre, r, regions):
             mesh.add_face(a, cc, d, uvq(mesh.verts[a]), uvq(mesh.verts[cc]), uvq(mesh.verts[d]))
 
 
+def fist(mesh, wrist, centre, rx, ry, rz, gloves):
+    """A rounded glove: the padded fist as a closed ellipsoid round `centre`, textured from the
+    glove region above its wrist band, and the cuff, a short tube from the wrist into the fist,
+    textured from the band alone, so the band shows as a ring round the wrist and nowhere else."""
+    gx, gy, gw, gh = gloves
+    ellipsoid(mesh, centre, np.asarray(centre, float) - np.asarray(wrist, float), rz, rx, ry,
+              (gx, gy, gw, gh - GLOVE_BAND - 1), steps=10)
+    w = np.asarray(wrist, float)
+    into = np.asarray(centre, float) - w
+    tube(mesh, [w, w + into * 0.55], [(rx * 0.62, ry * 0.62), (rx * 0.7, ry * 0.7)],
+         (gx, gy + gh - GLOVE_BAND, gw, GLOVE_BAND), caps=False)
+
+
 def boxer(width, height, bulk, regions):
     m = Mesh()
     u = UNIT
@@ -180,25 +194,31 @@ def boxer(width, height, bulk, regions):
 
     skin, trunks, gloves, boots, torso = (regions[k] for k in ("skin", "trunks", "gloves", "boots", "torso"))
     for side in (-1, 1):
-        # legs: boots, shins, thighs; the lead leg a little forward
+        # legs: boots, then one tapering limb from the ankle past the calf and the knee to
+        # the thigh; the lead leg a little forward
         fwd = -6 if side == 1 else 5
         tube(m, [P(side * 10, fwd, 0), P(side * 10, fwd, 4), P(side * 10, fwd + 1, 9)],
-             [R(5, 7), R(4.6, 6), R(4.2)], boots)
-        tube(m, [P(side * 10, fwd + 1, 9), P(side * 9.5, fwd - 1, 28), P(side * 9, fwd * 0.5, 47)],
-             [R(4.2), R(5.2), R(6.4)], skin)
-        tube(m, [P(side * 9, fwd * 0.5, 46), P(side * 9, 0, 56)], [R(8, 8.5), R(9, 9)], trunks, caps=False)
-        # arms in guard: the elbow low and tucked, the glove before the chin
-        sh = P(side * 19, 0, 86)
-        el = P(side * 20, -9, 68)
-        wr = P(side * 11, -17, 80)
-        tube(m, [sh, el], [R(4.8), R(4.0)], skin)
-        tube(m, [el, wr], [R(4.0), R(3.4)], skin)
-        gl = P(side * 10.5, -19, 84)
-        ellipsoid(m, gl, (0, -1, 0.25), 6.5 * u * width * bulk, 5.5 * u * width * bulk, 6 * u * width * bulk, gloves)
+             [R(5, 7), R(4.6, 6), R(3.8)], boots)
+        tube(m, [P(side * 10, fwd + 1, 9), P(side * 9.8, fwd + 0.5, 14), P(side * 9.6, fwd - 0.5, 21),
+                 P(side * 9.5, fwd - 1, 28), P(side * 9.3, fwd * 0.8, 33), P(side * 9.1, fwd * 0.6, 40),
+                 P(side * 9, fwd * 0.5, 47)],
+             [R(3.4), R(4.4), R(4.9), R(4.3), R(5.1), R(6.0), R(6.6)], skin)
+        tube(m, [P(side * 9, fwd * 0.5, 45), P(side * 9, 0, 56)], [R(7.8, 8.3), R(9, 9)], trunks, caps=False)
+        # arms in guard: the elbow low and tucked, the glove before the chin; shoulder,
+        # biceps, elbow, forearm and wrist taper one into the next
+        sh = np.array(P(side * 19, 0, 86))
+        el = np.array(P(side * 20, -9, 68))
+        wr = np.array(P(side * 12.5, -15.5, 78.5))
+        tube(m, [sh + (0, 0, 1.5 * u), sh, sh * 0.5 + el * 0.5, el],
+             [R(4.2), R(5.0), R(4.5), R(3.4)], skin)
+        tube(m, [el, el * 0.65 + wr * 0.35, wr], [R(3.4), R(3.9), R(2.9)], skin)
+        gl = P(side * 10.5, -19.5, 84)
+        fist(m, wr, gl, 5.6 * u * width * bulk, 6.2 * u * width * bulk, 6.6 * u * width * bulk, gloves)
     # trunks and torso, lofted from the hips to the shoulders
-    tube(m, [P(0, 0, 44), P(0, 0, 52), P(0, 0, 60)], [R(17, 11), R(16.5, 10.5), R(15, 10)], trunks)
+    tube(m, [P(0, 0, 44), P(0, 0, 52), P(0, 0, 60)], [R(17, 11), R(16.5, 10.5), R(15, 10)], trunks, caps=False)
     tube(m, [P(0, 0, 60), P(0, 0, 70), P(0, 0, 80), P(0, 0, 86)], [R(14.5, 9.5), R(16, 10.5), R(19, 11), R(18, 9.5)], torso)
-    tube(m, [P(0, 0, 86), P(0, 0, 92)], [R(5.5), R(5)], skin)
+    # the neck: thick at the trapezius, narrower under the jaw
+    tube(m, [P(0, 0, 85), P(0, 0, 88), P(0, -0.4, 92)], [R(7.5, 6), R(5.2), R(4.5)], skin)
     head(m, P(0, -1, 98), 8.2 * u * width * (0.5 + 0.5 * bulk), regions)
     smooth_normals(m)
     return m

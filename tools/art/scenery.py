@@ -1,10 +1,11 @@
-"""Scenery shared by several pictures: the arena backdrop, spotlights, ring ropes, figures."""
+"""Scenery shared by several pictures: the arena backdrop, spotlights, ring ropes, and the
+backlit pool of light a figure stands in."""
 import math
 
 import numpy as np
 from PIL import Image, ImageFilter
 
-from common import Canvas, ground, mix, rgba, GOLD, RED, SCALE
+from common import Canvas, ground, mix, rgba, RED, SCALE
 
 
 def spotlight(c, x_top, y_top, x_bottom, y_bottom, half_top, half_bottom, colour=(255, 236, 200), opacity=40):
@@ -73,65 +74,6 @@ def arena(c, seed, horizon=300):
     smoke(c, seed + 1)
 
 
-def _body(c, cx, base, u, sk, dark, trunks, drop=0.0, spread=1.0):
-    """Legs, trunks and the V of the torso with its shoulders, shared by every front pose."""
-    for lx in (-1, 1):
-        hip, knee, ankle = (cx + lx * 10 * u, base - 44 * u), (cx + lx * 13 * u * spread, base - 24 * u), (cx + lx * 14 * u * spread, base - 7 * u)
-        c.polygon([(hip[0] - 8 * u, hip[1]), (hip[0] + 8 * u, hip[1]), (knee[0] + 5.5 * u, knee[1]), (ankle[0] + 4 * u, ankle[1]),
-                   (ankle[0] - 4 * u, ankle[1]), (knee[0] - 5.5 * u, knee[1])], rgba(sk))
-        c.polygon([(hip[0] + lx * 8 * u, hip[1]), (knee[0] + lx * 5.5 * u, knee[1]), (ankle[0] + lx * 4 * u, ankle[1]),
-                   (ankle[0] + lx * 1 * u, ankle[1]), (knee[0] + lx * 1.5 * u, knee[1])], rgba(dark, 160))
-        c.rect(ankle[0] - 6 * u, base - 11 * u, 12 * u, 11 * u, rgba((28, 28, 34)), radius=2 * u)
-        c.rect(ankle[0] - 6 * u, base - 11 * u, 12 * u, 2 * u, rgba((230, 230, 230)))
-    c.polygon([(cx - 18 * u, base - 60 * u), (cx + 18 * u, base - 60 * u), (cx + 21 * u, base - 38 * u),
-               (cx + 2 * u, base - 40 * u), (cx - 2 * u, base - 40 * u), (cx - 21 * u, base - 38 * u)], rgba(trunks))
-    c.rect(cx - 18 * u, base - 62 * u, 36 * u, 5 * u, rgba(mix(trunks, (255, 255, 255), 0.55)), radius=1 * u)
-    for lx in (-1, 1):
-        c.line([(cx + lx * 19 * u, base - 57 * u), (cx + lx * 20.5 * u, base - 40 * u)], rgba(GOLD), width=1.6 * u)
-    top = base - 90 * u + drop
-    c.polygon([(cx - 25 * u, top + 3 * u), (cx + 25 * u, top + 3 * u), (cx + 15 * u, base - 60 * u), (cx - 15 * u, base - 60 * u)], rgba(sk))
-    for lx in (-1, 1):
-        c.ellipse(cx + lx * 23 * u - 7 * u, top, 14 * u, 14 * u, rgba(sk))       # shoulders
-        c.arc(cx + lx * 6 * u - 9 * u, top + 7 * u, 18 * u, 10 * u, 10, 170, rgba(dark, 170), width=1.3 * u)  # chest
-    for k in range(3):
-        c.rect(cx - 7 * u, base - 78 * u + drop * 0.6 + k * 6 * u, 14 * u, 0.9 * u, rgba(dark, 120))
-    c.rect(cx - 0.5 * u, top + 14 * u, 1 * u, 28 * u, rgba(dark, 120))
-    c.polygon([(cx + 6 * u, top + 4 * u), (cx + 25 * u, top + 3 * u), (cx + 15 * u, base - 60 * u), (cx + 7 * u, base - 60 * u)], rgba(dark, 90))
-    return top
-
-
-def _head(c, hx, hy, u, sk, dark):
-    c.rect(hx - 5 * u, hy + 13 * u, 10 * u, 8 * u, rgba(dark))
-    for ex in (-1, 1):
-        c.ellipse(hx + ex * 8 * u - 2 * u, hy + 6 * u, 4 * u, 6 * u, rgba(dark))
-    c.ellipse(hx - 8 * u, hy, 16 * u, 18 * u, rgba(sk))
-    c.ellipse(hx - 8.5 * u, hy - 1 * u, 17 * u, 8 * u, rgba((25, 20, 18)))
-    c.rect(hx - 6 * u, hy + 7 * u, 12 * u, 1.6 * u, rgba(dark, 200))
-
-
-def _glove(c, gx, gy, u, glove):
-    c.ellipse(gx - 9 * u, gy - 9 * u, 18 * u, 18 * u, rgba(glove))
-    c.ellipse(gx - 6 * u, gy - 7 * u, 8 * u, 6 * u, rgba(mix(glove, (255, 255, 255), 0.45)))
-    c.rect(gx - 6 * u, gy + 7 * u, 12 * u, 5 * u, rgba((235, 235, 235)), radius=1.5 * u)
-
-
-def boxer_figure(c, cx, base, height, trunks=RED, glove=RED, skin=(176, 122, 88), facing=1, shade=1.0):
-    """A boxer in guard stance seen from the front; cx is the centre, base the soles."""
-    u = height / 100.0
-    sk = mix(skin, (0, 0, 0), 1 - shade)
-    dark = mix(sk, (0, 0, 0), 0.35)
-    top = _body(c, cx, base, u, sk, dark, trunks)
-    _head(c, cx, base - 110 * u, u, sk, dark)
-    for side in (-1, 1):
-        sh = (cx + side * 23 * u, top + 7 * u)
-        el = (cx + side * 27 * u, base - 66 * u)
-        gl = (cx + side * 9 * u + facing * 3 * u, base - 94 * u)
-        c.line([sh, el], rgba(sk), width=10 * u)
-        c.ellipse(el[0] - 5 * u, el[1] - 5 * u, 10 * u, 10 * u, rgba(sk))
-        c.line([el, gl], rgba(dark if side == facing else sk), width=8.5 * u)
-        _glove(c, gl[0], gl[1], u, glove)
-
-
 def ring_ropes(c, x0, x1, y_top, colour=RED, spacing=22, count=3, sag=6):
     for i in range(count):
         y = y_top + i * spacing
@@ -162,26 +104,3 @@ def lit_figure(c, paint, rim=(255, 214, 140), darkness=0.45, light=(1, -1), rim_
     r = Image.new("RGBA", fig.img.size, rgba(rim, 255))
     r.putalpha(edge)
     c.img.alpha_composite(r)
-
-
-def posed_boxer(c, cx, base, height, pose="guard", trunks=RED, glove=RED, skin=(176, 122, 88)):
-    """A boxer seen from the front in one of the result poses: 'victory' (both fists up),
-    'slump' (head down, gloves low), 'guard'."""
-    if pose == "guard":
-        return boxer_figure(c, cx, base, height, trunks, glove, skin)
-    u = height / 100.0
-    sk = skin
-    dark = mix(sk, (0, 0, 0), 0.3)
-    drop = 5 * u if pose == "slump" else 0
-    top = _body(c, cx, base, u, sk, dark, trunks, drop=drop, spread=1.15)
-    _head(c, cx + (2 * u if pose == "slump" else 0), base - 110 * u + drop * 2.2, u, sk, dark)
-    for side in (-1, 1):
-        sh = (cx + side * 23 * u, top + 7 * u)
-        if pose == "victory":
-            el, gl = (cx + side * 36 * u, base - 104 * u), (cx + side * 31 * u, base - 128 * u)
-        else:
-            el, gl = (cx + side * 28 * u, base - 64 * u), (cx + side * 25 * u, base - 48 * u)
-        c.line([sh, el], rgba(sk), width=10 * u)
-        c.ellipse(el[0] - 5 * u, el[1] - 5 * u, 10 * u, 10 * u, rgba(sk))
-        c.line([el, gl], rgba(sk), width=8.5 * u)
-        _glove(c, gl[0], gl[1], u, glove)

@@ -1,23 +1,30 @@
 """Career screen pictures: the career sheet with navigation, new-manager, panels, load/save,
-calendar notice, tutorial panel and the rankings sheet."""
+calendar notice and tutorial panel (the rankings sheet is rankings_art.py's)."""
 from common import (Canvas, copy_ground, ground, panel, button, inset, grain, vignette, save, mix,
                     rgba, GOLD, GOLD_LIGHT, RED, TEXT, MUTED, RIM, GOOD, BAD)
+import faces
 import icons
 import portraits
 import scenery
+import text_areas
 
 NAV_ICONS = ("calendar", "glove", "coin", "podium", "magnifier", "gear")
 NAV_WORDS = ("NEXT MONTH", "OVERVIEW", "FINANCES", "RANKINGS", "BOXER SEARCH", "OPTIONS")
 
 
+NAV_CAPTIONS = ("NEXT", "OVERVIEW", "FINANCES", "RANKINGS", "SEARCH", "OPTIONS")
+
+
 def nav_button(c, x, y, k, lit):
+    """A navigation button: its icon and, under it, its word."""
     button(c, x + 3, y + 3, 70, 70, lit=lit, radius=12)
     col = GOLD_LIGHT if lit else (214, 218, 226)
     if k == 0:
-        icons.draw(c, "calendar", x + 38, y + 36, 38, col)
-        icons.draw(c, "triangle_right", x + 56, y + 55, 14, GOLD_LIGHT)
+        icons.draw(c, "calendar", x + 38, y + 31, 30, col)
+        icons.draw(c, "triangle_right", x + 53, y + 46, 11, GOLD_LIGHT)
     else:
-        icons.draw(c, NAV_ICONS[k], x + 38, y + 38, 40, col)
+        icons.draw(c, NAV_ICONS[k], x + 38, y + 32, 32, col)
+    c.text(x + 38, y + 62, NAV_CAPTIONS[k], 8, rgba(GOLD_LIGHT if lit else MUTED), anchor="ms", condensed=True)
 
 
 def career_ground(c, seed):
@@ -80,8 +87,9 @@ def menu(out, reg):
     save(grain(img, 42), out + "/menu.jpg")
 
 
-ATTRIBUTES = (("Training", "fist"), ("Scouting", "magnifier"), ("Psychology", "target"),
-              ("Negotiation", "coin"), ("Promotion", "megaphone"))
+ATTRIBUTES = (("training", "Training", "fist"), ("scouting", "Scouting", "magnifier"),
+              ("psychology", "Psychology", "target"), ("negotiation", "Negotiation", "coin"),
+              ("promotion", "Promotion", "megaphone"))
 
 
 def small_button(c, x, y, w, h, kind):
@@ -89,41 +97,67 @@ def small_button(c, x, y, w, h, kind):
     icons.draw(c, kind, x + w / 2, y + h / 2, min(w, h) - 6, TEXT)
 
 
+def worded_button(c, x, y, w, h, word, icon, lit, accent, areas=None, screen=None, label=None, origin=(0, 0)):
+    """A button with its word: a dark face with light letters, or, lit, a face filled with
+    the accent colour and dark letters, so the hover reads at a glance."""
+    if lit:
+        c.shadow(x, y, w, h, 9, blur=4, opacity=160, offset=(1, 2))
+        c.gradient_rect(x, y, w, h, mix(accent, (255, 255, 255), 0.35), mix(accent, (0, 0, 0), 0.1), radius=9)
+        c.gradient_rect(x + 2, y + 2, w - 4, h // 2 - 2, (255, 255, 255), (255, 255, 255), radius=7, alpha=50)
+        c.rect(x, y, w, h, None, radius=9, outline=rgba(mix(accent, (255, 255, 255), 0.6)), width=1)
+        ink = (28, 22, 10)
+    else:
+        button(c, x, y, w, h, radius=9, accent=accent)
+        c.rect(x + 8, y + h - 3, w - 16, 2, rgba(accent, 160), radius=1)
+        ink = (236, 238, 242)
+    f = text_areas.font(14 * 2, True, False)
+    word_w = (sum(f.getlength(ch) for ch in word) + 2 * 1.5 * (len(word) - 1)) / 2
+    total = 22 + 8 + word_w
+    left = x + (w - total) / 2
+    icons.draw(c, icon, left + 11, y + h / 2, 20, ink if lit else accent)
+    c.text(left + 30, y + h / 2 + 5.5, word, 14, rgba(ink), anchor="ls", spacing=1.5, shadow=not lit)
+    if areas is not None:
+        lx, ly, lw, lh = areas[screen, "label", label]
+        lx, ly = lx - origin[0], ly - origin[1]
+        if left < lx or left + total > lx + lw or y + h / 2 - 11 < ly or y + h / 2 + 11 > ly + lh:
+            raise text_areas.TextAreaError("%s: the word %r leaves its label %r" % (screen, word, label))
+
+
 def create(out, reg):
+    areas = text_areas.TextAreas(text_areas.load())
     w, h = reg.size("create.jpg")
     c = Canvas(w, h, fill=(14, 17, 26, 255))
     career_ground(c, 51)
-    c.text(30, 30, "NEW MANAGER", 30, rgba(GOLD_LIGHT), anchor="la", spacing=3)
-    c.text(32, 68, "Build the man who runs the stable.", 13, rgba(MUTED), bold=False)
-    # left: the manager at his desk of contracts, in a lit frame
+    paint = lambda name, text, size, fill, **kw: text_areas.paint_label(c, areas, "new_manager", name, text, size, fill, **kw)
+    paint("title", "NEW MANAGER", 30, rgba(GOLD_LIGHT), spacing=3)
+    paint("subtitle", "Build the man who runs the stable.", 13, rgba(MUTED), bold=False)
+    # left: the manager in a lit frame
     panel(c, 30, 118, 330, 322, radius=12)
     c.gradient_rect(40, 128, 310, 302, (26, 30, 44), (10, 12, 18), radius=8)
     scenery.spotlight(c, 195, 128, 195, 430, 20, 120, opacity=40)
+
     def manager(f):
-        # a manager in a dark suit and an open collar, the face from the portrait kit
-        f.polygon([(70, 430), (90, 318), (150, 296), (240, 296), (300, 318), (320, 430)], rgba((34, 40, 58)))
-        f.polygon([(170, 298), (195, 360), (220, 298)], rgba((225, 225, 230)))
-        f.polygon([(189, 306), (201, 306), (205, 372), (195, 384), (185, 372)], rgba(RED))
-        f.polygon([(150, 296), (195, 362), (165, 410), (128, 318)], rgba((26, 30, 44)))
-        f.polygon([(240, 296), (195, 362), (225, 410), (262, 318)], rgba((26, 30, 44)))
-        f.rect(178, 262, 34, 40, rgba((182, 134, 100)))
-        p = dict(portraits.params(12), hair_style=5, beard=0, scar=-1, swelling=False,
-                 skin=(204, 156, 120), hair=(70, 56, 44))
-        portraits.face(f, p, 195, 222, 92)
-    scenery.lit_figure(c, manager, darkness=0.25, light=(1, -1))
+        # a manager in a dark suit and an open collar, the face from the boxers' kit
+        f.polygon([(70, 430), (90, 332), (150, 306), (240, 306), (300, 332), (320, 430)], rgba((34, 40, 58)))
+        f.polygon([(168, 306), (195, 372), (222, 306)], rgba((225, 225, 230)))
+        f.polygon([(189, 314), (201, 314), (205, 380), (195, 392), (185, 380)], rgba(RED))
+        f.polygon([(150, 306), (195, 374), (165, 420), (128, 330)], rgba((26, 30, 44)))
+        f.polygon([(240, 306), (195, 374), (225, 420), (262, 330)], rgba((26, 30, 44)))
+        f.polygon([(170, 270), (220, 270), (226, 312), (195, 330), (164, 312)], rgba((182, 134, 100)))
+        p = dict(portraits.params(12), hair_style="sidepart", facial_hair="none", scar="none", expression="smirk",
+                 skin=(204, 156, 120), hair=(70, 56, 44), nose="straight", age_lines=True, cauliflower=False)
+        faces.face(f, p, 195, 222, 84)
+    scenery.lit_figure(c, manager, darkness=0.2, light=(1, -1))
     c.rect(40, 395, 310, 35, rgba((0, 0, 0), 120), radius=6)
     icons.draw(c, "star", 70, 412, 18, GOLD)
-    c.text(88, 412, "MANAGER PROFILE", 13, rgba(GOLD_LIGHT), anchor="lm", spacing=2)
+    paint("profile", "MANAGER PROFILE", 13, rgba(GOLD_LIGHT), spacing=2)
     # right: the form
     panel(c, 372, 118, 398, 330, radius=12)
-    rows = (("Name", 135, 18), ("Age", 155, 23), ("Nation", 184, 18))
-    for label, y, hh in rows:
-        c.text(386, y + hh / 2, label, 12, rgba(MUTED), anchor="lm")
-    inset(c, 452, 134, 282, 20)
-    inset(c, 440, 157, 48, 22)
-    c.text(552, 168, "Boxers", 12, rgba(MUTED), anchor="lm")
-    inset(c, 697, 157, 26, 22)
-    inset(c, 520, 183, 200, 20)
+    for name, word in (("name", "Name"), ("age", "Age"), ("nation", "Nation"), ("boxers", "Boxers")):
+        paint(name, word, 12, rgba(MUTED))
+    for name in ("name", "age", "boxers", "nation"):
+        x, y, fw, fh = areas["new_manager", "field", name]
+        inset(c, x, y, fw, fh)
     for name in ("age_minus", "age_plus"):
         x, y, bw, bh = reg["create.jpg", name]
         small_button(c, x, y, bw, bh, "minus" if "minus" in name else "plus")
@@ -131,31 +165,36 @@ def create(out, reg):
     copy_ground(c, (x, y), reg["create.jpg", "lit_nation"][:2], bw, bh)
     small_button(c, x, y, bw, bh, "triangle_down")
     c.rect(386, 216, 370, 1, rgba(RIM))
-    c.text(386, 238, "MANAGER SKILLS", 13, rgba(GOLD_LIGHT), anchor="lm", spacing=2)
-    for r, (label, ic) in enumerate(ATTRIBUTES):
+    paint("skills", "MANAGER SKILLS", 12, rgba(GOLD_LIGHT), spacing=1)
+    for r, (name, word, ic) in enumerate(ATTRIBUTES):
         y = 270 + 32 * r
         c.rect(382, y - 4, 380, 30, rgba((255, 255, 255), 10 if r % 2 == 0 else 4), radius=6)
-        icons.draw(c, ic, 398, y + 11, 16, GOLD)
-        c.text(412, y + 11, label, 12, rgba(TEXT), anchor="lm", condensed=True)
+        icons.draw(c, ic, 391, y + 15, 13, GOLD)
+        paint(name, word, 11, rgba(TEXT), condensed=True)
+        sx, sy, sw, sh = areas["new_manager", "drawn", "stars%d" % r]
+        c.rect(sx - 1, sy + 1, sw - 2, sh - 2, rgba((0, 0, 0), 70), radius=6)   # the star track
         for k in range(7):
             c.polygon(icons.star_points(473 + 28 * k + 15, y + 15, 12, 5), rgba((0, 0, 0), 90))
         x, yy, bw, bh = reg["create.jpg", "attr%d_minus" % r]
         small_button(c, x, yy, bw, bh, "minus")
         x, yy, bw, bh = reg["create.jpg", "attr%d_plus" % r]
         small_button(c, x, yy, bw, bh, "plus")
-    # pool and cash
-    panel(c, 30, 450, 740, 32, radius=8, shadow=False)
-    c.text(45, 466, "Points", 12, rgba(MUTED), anchor="lm")
-    inset(c, 155, 456, 440, 22, radius=5)
-    inset(c, 605, 455, 160, 24, radius=5)
-    # buttons (normal faces on the screen, lit faces below)
-    for name, lit, ic in (("reset", "lit_reset", "newpage"), ("confirm", "lit_confirm", "check")):
+    # pool and cash: the cash box holds the code's "Starting Cash", its figure and the sign
+    panel(c, 30, 450, 740, 34, radius=8, shadow=False)
+    paint("points", "Points", 12, rgba(MUTED))
+    x, y, pw, ph = areas["new_manager", "drawn", "points"]
+    inset(c, x, y, pw, ph, radius=5)
+    x, y, cw, ch = areas["new_manager", "field", "cash"]
+    inset(c, x, y, cw, ch, radius=5, fill=(30, 26, 14))
+    c.rect(x + 100, y + 4, 1, ch - 8, rgba(GOLD, 90))
+    # buttons (normal faces on the screen, lit faces below), each with its word
+    for name, lit, word, ic, accent in (("reset", "lit_reset", "RESET", "newpage", (110, 150, 220)),
+                                        ("confirm", "lit_confirm", "CONFIRM", "check", GOLD)):
         x, y, bw, bh = reg["create.jpg", name]
         copy_ground(c, (x, y), reg["create.jpg", lit][:2], bw, bh)
-        for nm, on in ((lit, True), (name, False)):
-            x, y, bw, bh = reg["create.jpg", nm]
-            button(c, x, y, bw, bh, lit=on, radius=9, accent=GOLD if name == "confirm" else (110, 150, 220))
-            icons.draw(c, ic, x + bw / 2, y + bh / 2, 24, GOLD_LIGHT if on else TEXT)
+        worded_button(c, x, y, bw, bh, word, ic, False, accent, areas, "new_manager", name)
+        lx, ly, bw, bh = reg["create.jpg", lit]
+        worded_button(c, lx, ly, bw, bh, word, ic, True, accent, areas, "new_manager", name, origin=(x - lx, y - ly))
     x, y, bw, bh = reg["create.jpg", "lit_nation"]
     button(c, x, y, bw, bh, lit=True, radius=5)
     icons.draw(c, "triangle_down", x + bw / 2, y + bh / 2, bw - 6, GOLD_LIGHT)
@@ -200,44 +239,59 @@ def panels(out, reg):
     save(grain(c.result(), 63), out + "/PANRIGHT02.jpg")
 
 
-LOADSAVE_ICONS = ("folder", "disk", "newpage")
+LOADSAVE_BUTTONS = (("LOAD", "folder"), ("SAVE", "disk"), ("NEW GAME", "newpage"))
 
 
 def loadsave(out, reg):
+    """The slot panel and the load, save and new-game buttons. The screen draws a button at
+    alpha 0.8 over the panel and lit at full strength: the panel under the buttons is a black
+    well, and a face is a bright gold one, so the lit face stands out from the resting one."""
     w, h = reg.size("LOADSAVE.jpg")
     c = Canvas(w, h, fill=(14, 17, 26, 255))
     c.gradient_rect(0, 0, w, h, (16, 19, 28), (12, 14, 22))
     x, y, pw, ph = reg["LOADSAVE.jpg", "panel"]
     panel(c, x + 2, y + 2, pw - 4, ph - 4, radius=14, shadow=False, header=36, header_colour=(56, 44, 22))
-    icons.draw(c, "disk", x + 150, y + 20, 20, GOLD_LIGHT)
+    icons.draw(c, "disk", x + 84, y + 20, 18, GOLD_LIGHT)
+    c.text(x + 100, y + 25.5, "SAVED GAMES", 13, rgba(GOLD_LIGHT), anchor="ls", spacing=2)
     inset(c, 12, 46, 276, 206, radius=6)
     for k in range(10):
         c.rect(16, 49 + 20 * k, 268, 19, rgba((255, 255, 255), 12 if k % 2 == 0 else 4), radius=3)
     c.rect(20, 252, 260, 1, rgba(RIM))
-    for k in range(3):
+    # the well the three buttons rest in: (375, 360)-(533, 458) on the screen
+    c.rect(121, 256, 166, 106, (4, 5, 8, 255), radius=8)
+    for k, (word, ic) in enumerate(LOADSAVE_BUTTONS):
         bx, by, bw, bh = reg["LOADSAVE.jpg", "button%d" % (7 + k)]
-        button(c, bx, by, bw, bh, radius=8, accent=GOLD)
-        icons.draw(c, LOADSAVE_ICONS[k], bx + bw / 2, by + bh / 2, 22, GOLD_LIGHT)
+        worded_button(c, bx, by, bw, bh, word, ic, True, GOLD)
     x, y, sw, sh = reg["LOADSAVE.jpg", "selection"]
     c.gradient_rect(x, y, sw, sh, (150, 118, 40), (96, 72, 24), radius=4)
     c.rect(x, y, sw, sh, None, radius=4, outline=rgba(GOLD_LIGHT))
     save(grain(c.result(), 71), out + "/LOADSAVE.jpg")
 
 
+CARD = (32, 36, 47)   # the notice card's fill (game/ui/notice_page.cpp), exact through JPEG
+
+
 def calendar(out, reg):
+    """The calendar on the notice card: a page with its rings and red header. The ground is
+    the card's own flat colour, so the picture has no edge on the card; the date and the
+    lines are printed on the ground below the page."""
     w, h = reg.size("CALENDAR.jpg")
-    c = Canvas(w, h, fill=(10, 12, 18, 255))
-    c.gradient_rect(0, 0, w, h, (18, 22, 34), (8, 10, 16))
-    c.glow(128, 128, 150, (212, 167, 58), 40)
-    panel(c, 14, 24, 228, 222, radius=14)
-    c.gradient_rect(15, 25, 226, 80, (190, 52, 46), (130, 30, 28), radius=13)
-    c.rect(15, 90, 226, 15, rgba((130, 30, 28)))
-    for rx in (58, 98, 158, 198):
-        c.rect(rx - 4, 10, 8, 30, rgba((200, 200, 210)), radius=4)
-        c.ellipse(rx - 6, 32, 12, 8, rgba((20, 10, 10)))
-    c.rect(30, 146, 196, 1, rgba((255, 255, 255), 30))
-    icons.draw(c, "glove", 128, 64, 46, (250, 230, 220))
-    save(grain(c.result(), 81), out + "/CALENDAR.jpg")
+    c = Canvas(w, h, fill=rgba(CARD))
+    c.shadow(58, 24, 140, 100, radius=10, blur=5, opacity=140, offset=(2, 4))
+    c.rect(58, 24, 140, 100, rgba((236, 232, 222)), radius=10)
+    c.gradient_rect(58, 24, 140, 34, (200, 56, 50), (150, 34, 30), radius=10)
+    c.rect(58, 48, 140, 10, rgba((150, 34, 30)))
+    for rx in (84, 110, 146, 172):
+        c.ellipse(rx - 5, 30, 10, 7, rgba((80, 16, 14)))
+        c.rect(rx - 3, 14, 6, 22, rgba((206, 206, 214)), radius=3)
+    for row in range(3):
+        for col in range(6):
+            cx, cy = 70 + col * 20, 66 + row * 18
+            c.rect(cx, cy, 14, 12, rgba((196, 190, 178)), radius=2)
+    c.ellipse(125, 97, 22, 20, None, outline=rgba(GOLD), width=2)   # the month's fight night
+    c.rect(72, 128, 112, 1, rgba(GOLD, 140))
+    img = c.result()
+    save(img, out + "/CALENDAR.jpg", quality=96)
 
 
 def tutorial(out, reg):
@@ -252,41 +306,6 @@ def tutorial(out, reg):
     save(grain(c.result(), 91), out + "/tutorial.jpg")
 
 
-def ranks(out, reg):
-    w, h = reg.size("RANKS.jpg")
-    c = Canvas(w, h, fill=(14, 17, 26, 255))
-    career_ground(c, 101)
-    # the same top bar as the other career screens, so it can stand in for menu.jpg's
-    for k in range(6):
-        nav_button(c, 25 + 75 * k, 19, k, False)
-    inset(c, 490, 64, 270, 22, radius=6)
-    panel(c, 40, 105, 380, 385, radius=12)
-    panel(c, 428, 100, 324, 362, radius=12, header=30, header_colour=(56, 44, 22))
-    for i in range(20):
-        c.rect(436, 136 + 17 * i, 308, 16, rgba((255, 255, 255), 12 if i % 2 == 0 else 4), radius=3)
-    icons.draw(c, "podium", 590, 115, 20, GOLD_LIGHT)
-    c.gradient_rect(0, 600, w, 80, (16, 19, 28), (16, 19, 28))
-    x, y, s, _ = reg["RANKS.jpg", "climb"]
-    icons.draw(c, "triangle_up", x + s / 2, y + s / 2, s, GOOD)
-    x, y, s, _ = reg["RANKS.jpg", "fall"]
-    icons.draw(c, "triangle_down", x + s / 2, y + s / 2, s, BAD)
-    for name, kind in (("arrow_left", "triangle_left"), ("arrow_right", "triangle_right"),
-                       ("arrow_up", "triangle_up"), ("arrow_down", "triangle_down")):
-        x, y, bw, bh = reg["RANKS.jpg", name]
-        button(c, x, y, bw, bh, radius=5)
-        icons.draw(c, kind, x + bw / 2, y + bh / 2, bw - 8, GOLD_LIGHT)
-    x, y, bw, bh = reg["RANKS.jpg", "button"]
-    button(c, x, y, bw, bh, radius=8)
-    x, y, bw, bh = reg["RANKS.jpg", "button_lit"]
-    button(c, x, y, bw, bh, radius=8, lit=True)
-    for name, col in (("rowbar", GOLD), ("rowbar_opponent", RED)):
-        x, y, bw, bh = reg["RANKS.jpg", name]
-        c.gradient_rect(x, y, bw, bh, mix(col, (0, 0, 0), 0.2), mix(col, (0, 0, 0), 0.55), radius=3)
-    img = c.result()
-    img.paste(vignette(img.crop((0, 0, 800, 600)), 0.3), (0, 0))
-    save(grain(img, 102), out + "/RANKS.jpg")
-
-
 def build(out, reg):
     menu(out, reg)
     create(out, reg)
@@ -294,4 +313,3 @@ def build(out, reg):
     loadsave(out, reg)
     calendar(out, reg)
     tutorial(out, reg)
-    ranks(out, reg)

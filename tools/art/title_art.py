@@ -2,8 +2,12 @@
 
 from common import (Canvas, copy_ground, panel, button, grain, vignette, save, rgba,
                     GOLD, GOLD_LIGHT, RED, TEXT, MUTED, RIM)
+import figures
 import icons
+import portraits
 import scenery
+import screens
+import text_areas
 
 
 def title_lettering(c, cx, y, size, spacing=6):
@@ -39,8 +43,13 @@ def launcher(out, reg):
     scenery.spotlight(c, 200, 0, 200, 160, 20, 120, opacity=45)
     title_lettering(c, 200, 40, 44, spacing=5)
     c.text(200, 98, "BOXING MANAGEMENT", 12, rgba(MUTED), anchor="mt", spacing=4)
-    panel(c, 15, 150, 370, 138, radius=10, alpha=235)
-    c.rect(30, 180, 340, 1, rgba(RIM))
+    areas = text_areas.TextAreas(text_areas.load())
+    px, py, pw, ph = areas["launcher", "field", "panel"]
+    panel(c, px, py, pw, ph, radius=10, alpha=235)
+    c.rect(30, 182, 340, 1, rgba(RIM))
+    # the start button's place: a dark well, so the resting face (drawn at 0.7) is clearly
+    # dimmer than the lit one
+    c.rect(147, 265, 104, 34, (4, 5, 8, 255), radius=8)
     # the parts the screen cuts out, below the window area (transparent ground around them)
     out_img = c.result()
     # below the window the sheet is clear, so the box, tick and button blend onto the screen
@@ -51,8 +60,8 @@ def launcher(out, reg):
     x, y, bw, bh = reg["launcher.png", "tick"]
     icons.draw(sprites, "check", x + bw / 2 + 1, y + bh / 2 + 1, 20, (90, 220, 130))
     x, y, bw, bh = reg["launcher.png", "start"]
-    button(sprites, x, y, bw, bh, lit=True, radius=7)
-    icons.draw(sprites, "play", x + bw / 2, y + bh / 2, 18, TEXT)
+    screens.worded_button(sprites, x, y, bw, bh, "START", "play", True, GOLD, areas, "launcher", "start",
+                          origin=(149 - x, 267 - y))
     spr = sprites.result()
     out_img.alpha_composite(spr.crop((0, 300, w, h)), (0, 300))
     save(out_img, out + "/launcher.png")
@@ -84,9 +93,10 @@ def mainmenu(out, reg):
     c.glow(300, 520, 260, (255, 240, 210), 70)
     c.polygon([(0, 600), (30, 600), (70, 440), (40, 430)], rgba((120, 24, 22)))
     c.polygon([(660, 600), (700, 600), (600, 430), (570, 440)], rgba((22, 50, 120)))
-    scenery.lit_figure(c, lambda f: scenery.boxer_figure(f, 250, 560, 330, trunks=RED, glove=RED,
-                                                         skin=(150, 98, 70), facing=1), darkness=0.35)
-    scenery.ring_ropes(c, 40, 600, 350, colour=(210, 60, 50), spacing=30, sag=10)
+    # the boxer stands in the ring behind the ropes, his boots on the canvas above the text band
+    hero = dict(portraits.params(4), expression="determined", scar="brow")
+    scenery.lit_figure(c, lambda f: figures.Boxer(hero, 262, 515, 390, RED, RED).guard(f), darkness=0.28)
+    scenery.ring_ropes(c, 40, 600, 330, colour=(210, 60, 50), spacing=44, sag=10)
     for px in (40, 600):
         c.rect(px - 7, 330, 14, 120, rgba((30, 34, 46)), radius=4)
         c.rect(px - 7, 330, 14, 18, rgba(GOLD), radius=4)

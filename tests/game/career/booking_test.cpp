@@ -3,6 +3,7 @@
 
 #include "career_world.h"
 #include "game/career/booking.h"
+#include "game/career/ranking_view.h"
 #include "game/world/world.h"
 
 using career_test::WorldWithStable;
@@ -48,23 +49,27 @@ TEST(Booking, RankingRowsAndPages) {
     EXPECT_EQ(CentredPageStart(101, 40), 40);
 }
 
-TEST(Booking, ARank12BoxerMayChallenge7To21) {
-    int own = OwnBoxerAtRank(41, 12);
-    int month, year;
-    NextMonth(month, year);
-    for (int rank = 1; rank <= 30; ++rank) {
-        world.message = 0;
-        int opponent = BoxerOfRank(16, rank);
-        if (opponent == own) continue;
-        int fight = BookFight(0, opponent, month, year);
-        bool allowed = rank >= 7 && rank <= 21;
-        EXPECT_EQ(fight >= 0, allowed) << "rank " << rank;
-        if (fight >= 0) {
-            // Undo so the next try starts free.
-            world.fights[fight].boxerA = -1;
-            world.booked[0] = 0;
-        } else {
-            EXPECT_EQ(world.message, rank < 7 ? 2 : 42);
+TEST(Booking, TheRankWindowRunsFiveUpAndNineDown) {
+    struct Window {
+        int own, highest, lowest;
+    };
+    // Rank 12 may challenge 7..21; rank 3, near the top, 1..12.
+    for (Window w : {Window{12, 7, 21}, Window{3, 1, 12}}) {
+        int own = OwnBoxerAtRank(41, w.own);
+        int month, year;
+        NextMonth(month, year);
+        for (int rank = 1; rank <= 30; ++rank) {
+            world.message = 0;
+            int opponent = BoxerOfRank(16, rank);
+            if (opponent == own) continue;
+            int fight = BookFight(0, opponent, month, year);
+            bool allowed = rank >= w.highest && rank <= w.lowest;
+            EXPECT_EQ(fight >= 0, allowed) << "own rank " << w.own << ", rank " << rank;
+            if (fight >= 0) {
+                CancelFight(0, fight); // so the next try starts free
+            } else {
+                EXPECT_EQ(world.message, rank < w.highest ? 2 : 42);
+            }
         }
     }
 }
@@ -107,8 +112,12 @@ TEST(Booking, TheChecksComeInTheirOrder) {
     EXPECT_TRUE(world.booked[0]);
     EXPECT_EQ(ShownBooking(0), fight);
 
-    // Now booked: choosing another opponent is refused.
+    // Now booked: choosing another opponent is refused, and so is a second booking, before
+    // any other check.
     EXPECT_EQ(ChooseOpponent(0, 5), -1);
+    EXPECT_EQ(world.message, 4);
+    world.message = 0;
+    EXPECT_EQ(BookFight(0, -1, month, year), -1);
     EXPECT_EQ(world.message, 4);
 }
 
@@ -184,11 +193,39 @@ TEST(Booking, CancellingCostsHalfThePurse) {
     EXPECT_FALSE(CancelFight(0, fight));
 }
 
-TEST(Booking, DecemberBooksIntoJanuary) {
+TEST(Booking, TheDateRunsFromNextMonthToTheSameMonthNextYear) {
     OwnBoxerAtRank(46, 12);
     world.month = 11;
     int month, year;
     NextMonth(month, year);
     EXPECT_EQ(month, 0);
     EXPECT_EQ(year, world.year + 1);
+    EXPECT_TRUE(DatedNextMonth(0, world.year + 1));
+    EXPECT_FALSE(DatedNextMonth(0, world.year));
+    EXPECT_FALSE(DatedNextMonth(0, world.year + 2));
+
+    // The back arrow does nothing at next month; twelve months ahead is as far as it goes.
+    EXPECT_FALSE(StepFightDate(month, year, -1));
+    EXPECT_EQ(month, 0);
+    for (int step = 0; step < 11; ++step) ASSERT_TRUE(StepFightDate(month, year, +1));
+    EXPECT_EQ(month, 11);
+    EXPECT_EQ(year, world.year + 1);
+    EXPECT_FALSE(StepFightDate(month, year, +1));
+    EXPECT_EQ(month, 11);
+    // Neither arrow nor a caller can book past it, or into this month.
+    const int opponent = BoxerOfRank(16, 10);
+    EXPECT_EQ(BookFight(0, opponent, 0, world.year + 2), -1);
+    EXPECT_EQ(BookFight(0, opponent, 11, world.year), -1);
+    EXPECT_GE(BookFight(0, opponent, month, year), 0);
+
+    // From May, the steps cross December into January of the next year and back.
+    world.month = 4;
+    month = 11;
+    year = world.year;
+    ASSERT_TRUE(StepFightDate(month, year, +1));
+    EXPECT_EQ(month, 0);
+    EXPECT_EQ(year, world.year + 1);
+    ASSERT_TRUE(StepFightDate(month, year, -1));
+    EXPECT_EQ(month, 11);
+    EXPECT_EQ(year, world.year);
 }

@@ -101,3 +101,30 @@ TEST(ContractTalks, RenewalTermsFollowTheNegotiator) {
         EXPECT_LE(b.contractPercent, 50);
     }
 }
+
+TEST(ContractTalks, ReleaseChargesTheFeeItsHintNames) {
+    WorldWithStable(34, {10, 11, 12});
+    world.boxers[11].contractMonths = 7;
+    world.boxers[11].category = 4;
+    world.money = 20;
+    world.selectedSlot = 2;
+    world.selectedBoxer = 12;
+    ASSERT_EQ(ReleaseFee(1), 7 * (18 - 4) / 2);
+    ASSERT_TRUE(ReleaseBoxer(1));
+    EXPECT_EQ(world.money, 20 - 49); // into the red, as a cancelled fight can take it
+    EXPECT_EQ(world.selectedSlot, 0);
+    EXPECT_EQ(world.selectedBoxer, 10);
+
+    // A refused release costs nothing; a damaged record never pays the manager.
+    world.booked[1] = 1;
+    const int money = world.money;
+    EXPECT_FALSE(ReleaseBoxer(1));
+    EXPECT_EQ(world.money, money);
+    world.boxers[12].contractMonths = -5;
+    EXPECT_EQ(ReleaseFee(1), 0);
+    world.boxers[12].contractMonths = 2;
+    world.boxers[12].category = 400;
+    EXPECT_EQ(ReleaseFee(1), 1); // counted as the lightest category
+    EXPECT_EQ(ReleaseFee(5), 0); // an empty slot
+    EXPECT_EQ(ReleaseFee(-1), 0);
+}

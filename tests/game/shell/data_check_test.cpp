@@ -13,7 +13,7 @@
 
 #include "engine/font_glyphs.h"
 #include "game/shell/data_check.h"
-#include "game/shell/hotspots.h"
+#include "game/ui/hotspots.h"
 
 namespace {
 

@@ -14,17 +14,18 @@
 #include "engine/input.h"
 #include "engine/window.h"
 #include "game/fight/fight_state.h"
-#include "game/shell/hotspots.h"
+#include "game/saves/prefs.h"
 #include "game/shell/main_loop.h"
-#include "game/shell/notice_page.h"
-#include "game/shell/picture_slots.h"
-#include "game/shell/prefs.h"
 #include "game/shell/screen_table.h"
-#include "game/shell/shell_input.h"
-#include "game/shell/shell_objects.h"
-#include "game/shell/shell_state.h"
-#include "game/shell/sound_effects.h"
 #include "game/shell/startup.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/navigation_bar.h"
+#include "game/ui/notice_page.h"
+#include "game/ui/picture_slots.h"
+#include "game/ui/shell_input.h"
+#include "game/ui/shell_objects.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
 #include "game/world/messages.h"
 #include "game/world/world.h"
 
@@ -87,11 +88,26 @@ protected:
     std::filesystem::path home;
 };
 
+// A career screen this build does not have yet, 0 when every one is built.
+int UnbuiltCareerScreen() {
+    for (int screen = 1; screen <= SCREEN_COUNT; ++screen)
+        if (IsCareerScreen(screen) && RoutinesOfScreen(screen) == nullptr) return screen;
+    return 0;
+}
+
+// The navigation button that leads to `screen`, 0 for none.
+int NavigationButtonTo(int screen) {
+    for (int k = 1; k <= NAVIGATION_BUTTONS; ++k)
+        if (navigationButtons[k].target == screen) return k;
+    return 0;
+}
+
 constexpr int RENDERER_BOX_X = 37, RENDERER_BOX_Y = 201; // the launcher's "use DirectX" box
 constexpr int START_X = 199, START_Y = 282;              // and its start button
 
 TEST_F(ShellDispatch, OnlyTheScreensOfThisBuildAreInTheTable) {
-    for (int screen : {SCREEN_TITLE, SCREEN_NEW_MANAGER, SCREEN_LAUNCHER, SCREEN_OPTIONS})
+    for (int screen :
+         {SCREEN_TITLE, SCREEN_NEW_MANAGER, SCREEN_OVERVIEW, SCREEN_LAUNCHER, SCREEN_OPTIONS})
         EXPECT_NE(RoutinesOfScreen(screen), nullptr) << screen;
     for (int screen : {0, -1, 13, 100}) EXPECT_EQ(RoutinesOfScreen(screen), nullptr) << screen;
     for (int screen = 1; screen <= SCREEN_COUNT; ++screen) {
@@ -109,7 +125,9 @@ TEST_F(ShellDispatch, AMoveToAScreenNotBuiltIsRefusedAndChangesNothing) {
     DefineHotspot(9, 1, 2, 3, 4, 5, 6, 1, 1, 0);
     shell.hovered = 3;
     int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
-    for (int screen : {int{SCREEN_OVERVIEW}, int{SCREEN_FIGHT}, int{SCREEN_NONE}, 13}) {
+    const int unbuilt = UnbuiltCareerScreen();
+    if (unbuilt == 0) GTEST_SKIP() << "every career screen is built";
+    for (int screen : {unbuilt, int{SCREEN_NONE}, 13, -2}) {
         EXPECT_FALSE(GoToScreen(screen));
         EXPECT_EQ(shell.screen, SCREEN_LAUNCHER);
     }
@@ -192,10 +210,10 @@ TEST_F(ShellDispatch, DismissingTheCareerEndingMessageMakesANewWorldAndShowsTheT
 
 TEST_F(ShellDispatch, ThePressThatClosesTheManagerPanelClicksNothingBehindIt) {
     OnLauncher();
-    shell.managerPanelOpen = 1;
+    world.managerPanelOpen = 1;
     PressAt(START_X, START_Y);
     HandleInput();
-    EXPECT_EQ(shell.managerPanelOpen, 0);
+    EXPECT_EQ(world.managerPanelOpen, 0);
     EXPECT_EQ(shell.launcherDone, 0);
     PressAt(START_X, START_Y);
     HandleInput();
@@ -233,14 +251,18 @@ TEST_F(ShellDispatch, OverPlaysOnceForEachNewlyHoveredHotspot) {
 }
 
 TEST_F(ShellDispatch, TheOptionsNavigationRefusesScreensNotBuiltAndKeepsItsWayBack) {
+    const int button = NavigationButtonTo(UnbuiltCareerScreen());
+    if (button == 0) GTEST_SKIP() << "every career screen is built";
     shell.screen = SCREEN_OPTIONS;
     shell.previousScreen = SCREEN_TITLE;
     EnterScreen();
-    // Navigation buttons 2 (overview) and 6 (options), as a career screen has them.
-    DefineHotspot(2, 75, 600, 76, 76, 100, 19, 1, 1, 6);
+    // The navigation button of a screen not built, and 6 (options), as a career screen has
+    // them.
+    const int buttonX = 25 + 75 * (button - 1);
+    DefineHotspot(button, 75 * (button - 1), 600, 76, 76, buttonX, 19, 1, 1, 6);
     DefineHotspot(6, 375, 600, 76, 76, 400, 19, 1, 1, 6);
     int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
-    PressAt(130, 50);
+    PressAt(buttonX + 30, 50);
     HandleInput();
     EXPECT_EQ(shell.screen, SCREEN_OPTIONS);
     EXPECT_EQ(shell.previousScreen, SCREEN_TITLE);
@@ -277,10 +299,11 @@ TEST_F(ShellDispatch, EscapeTogglesTheOptionsOnlyOnTheCareerScreens) {
 }
 
 TEST_F(ShellDispatch, EscapeOpensTheOptionsOverACareerScreenAndClearsTheOverlays) {
-    shell.screen = SCREEN_OVERVIEW; // as if the overview were showing
+    shell.screen = SCREEN_OVERVIEW;
+    EnterScreen();
     RaiseMessage(19);
     shell.noticePage = 2;
-    shell.managerPanelOpen = 1;
+    world.managerPanelOpen = 1;
     SetKeyState(KEY_ESCAPE, true);
     HandleGlobalKeys();
     EXPECT_FALSE(IsKeyDown(KEY_ESCAPE)); // acted once the key was let go
@@ -289,8 +312,18 @@ TEST_F(ShellDispatch, EscapeOpensTheOptionsOverACareerScreenAndClearsTheOverlays
     EXPECT_EQ(shell.optionsOpen, 1);
     EXPECT_EQ(world.message, 0);
     EXPECT_EQ(shell.noticePage, 0);
-    EXPECT_EQ(shell.managerPanelOpen, 0);
-    // Back to the overview is refused while this build has none; the options stay.
+    EXPECT_EQ(world.managerPanelOpen, 0);
+    // ESC again: back to the overview.
+    ToggleOptions();
+    EXPECT_EQ(shell.screen, SCREEN_OVERVIEW);
+    EXPECT_EQ(shell.optionsOpen, 0);
+
+    // Back to a screen this build does not have is refused; the options stay.
+    const int unbuilt = UnbuiltCareerScreen();
+    if (unbuilt == 0) return;
+    shell.screen = static_cast<int16_t>(unbuilt); // as if it were showing
+    ToggleOptions();
+    ASSERT_EQ(shell.screen, SCREEN_OPTIONS);
     int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
     ToggleOptions();
     EXPECT_EQ(shell.screen, SCREEN_OPTIONS);

@@ -24,11 +24,11 @@ std::string ErrorOf(const std::string& text) {
 }
 
 // The kinds of the steps, one letter each: W wait, M move, D/U button, K/k key down/up,
-// C character, S shot, E expectation, N notice, G message, Q quit.
+// C character, S shot, E expectation, N notice, G message, Q quit, X screen, A mask.
 std::string StepShape(const Script& script) {
     std::string shape;
     for (const ScriptStep& step : ScriptSteps(script)) {
-        const char* letters = "WMDUKkCSEENGQ";
+        const char* letters = "WMDUKkCSEENGQXA";
         shape += letters[step.kind];
     }
     return shape;
@@ -118,6 +118,20 @@ TEST(ScriptParser, CommandsBecomeTicksAndActionsInOrder) {
     Script cut = Parse(std::string("type x\xe2\x82\n"));
     ASSERT_EQ(StepShape(cut), "CWCW");
     EXPECT_EQ(ScriptSteps(cut)[2].text, "\xe2\x82");
+}
+
+TEST(ScriptParser, AMaskIsARectangleForTheNextShot) {
+    Script s = Parse("mask 44 109 302 367\nshot boxer\n");
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].kind, SCRIPT_MASK);
+    EXPECT_EQ(s.commands[0].a, 44);
+    EXPECT_EQ(s.commands[0].b, 109);
+    EXPECT_EQ(s.commands[0].c, 302);
+    EXPECT_EQ(s.commands[0].d, 367);
+    EXPECT_EQ(StepShape(s), "AS");
+    EXPECT_NE(ErrorOf("mask 1 2 3\n").find("X1 Y1 X2 Y2"), std::string::npos);
+    EXPECT_NE(ErrorOf("mask 5 5 4 9\n").find("X1 <= X2"), std::string::npos);
+    EXPECT_NE(ErrorOf("mask -1 0 3 3\n").find("'-1'"), std::string::npos);
 }
 
 TEST(ScriptParser, SlipsAreNamedWithTheirLine) {

@@ -11,7 +11,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "game/shell/script_player.h"
-#include "game/shell/shell_state.h"
+#include "game/ui/shell_state.h"
 
 namespace {
 
@@ -109,6 +109,17 @@ TEST_F(ScriptRunTest, TheLastShotIsWaitedForBeforeTheRunEnds) {
     EXPECT_EQ(scriptRun.pendingShots[0], "last");
     ScriptBeforePresent(nullptr); // no window: nothing is written, nothing is lost
     EXPECT_FALSE(scriptRun.finished);
+}
+
+TEST_F(ScriptRunTest, AMaskIsWrittenBesideTheNextShotOnly) {
+    ASSERT_TRUE(Start("mask 44 109 302 367\nshot masked\nshot plain\nframes 1\n"));
+    BeginScript();
+    std::ifstream mask(folder / "shots" / "masked.mask");
+    int corners[4] = {};
+    ASSERT_TRUE(mask >> corners[0] >> corners[1] >> corners[2] >> corners[3]);
+    EXPECT_EQ(corners[0], 44);
+    EXPECT_EQ(corners[3], 367);
+    EXPECT_FALSE(std::filesystem::exists(folder / "shots" / "plain.mask"));
 }
 
 TEST_F(ScriptRunTest, AScriptThatCannotBeReadNeverStarts) {

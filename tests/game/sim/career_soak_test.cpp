@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/save_checks.h"
-#include "game/shell/save_slot.h"
+#include "game/career/booking.h"
+#include "game/saves/save_checks.h"
+#include "game/saves/save_slot.h"
 #include "game/sim/career_driver.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
@@ -48,6 +49,19 @@ void ExpectWorldHoldsTogether(int month) {
                 unplayed = unplayed || (f.boxerA == boxer && f.winner == WINNER_NOT_FOUGHT);
             ASSERT_TRUE(unplayed) << "slot " << slot << " is booked without a fight";
         }
+        ASSERT_EQ(world.booked[slot] != 0, SlotBooked(slot)) << "slot " << slot;
+    }
+    // Every fight still to come waits for a boxer of the stable, one fight each.
+    std::vector<int> pending(BOXER_COUNT, 0);
+    for (const FightRecord& f : world.fights) {
+        if (IsBoxerIndex(f.boxerA) && f.winner == WINNER_NOT_FOUGHT &&
+            (f.year - world.year) * BOOK_MONTHS + f.month - world.month > 0)
+            ++pending[f.boxerA];
+    }
+    for (int i = 0; i < BOXER_COUNT; ++i) {
+        if (pending[i] == 0) continue;
+        ASSERT_EQ(world.boxers[i].owner, OWNER_PLAYER) << "boxer " << i;
+        ASSERT_EQ(pending[i], 1) << "boxer " << i;
     }
     ASSERT_EQ(world.stableCount, occupied);
     for (int i = 0; i < BOXER_COUNT; ++i) {

@@ -1,0 +1,68 @@
+/** @file shell_probes.cpp The shell's probes: the screens and overlays, the manager, the
+ *  preferences (in memory and as written), the options' slot and the sounds the player would
+ *  have heard. */
+#include <cstdio>
+#include <cstring>
+
+#include "game/career/new_manager.h"
+#include "game/saves/prefs.h"
+#include "game/screens/options_screen.h"
+#include "game/shell/script_probes.h"
+#include "game/ui/shell_state.h"
+#include "game/ui/sound_effects.h"
+#include "game/world/world.h"
+
+namespace {
+
+// The preferences as the file on disk holds them (the defaults when there is none).
+Prefs PrefsOnDisk() {
+    FILE* file = std::fopen(PrefsPath().c_str(), "rb");
+    if (file == nullptr) return Prefs{};
+    uint8_t image[PREFS_BYTES];
+    size_t got = std::fread(image, 1, sizeof image, file);
+    std::fclose(file);
+    return PrefsFromImage(image, got);
+}
+
+int AttributeSum() {
+    int sum = 0;
+    for (int16_t a : world.manager.attributes) sum += a;
+    return sum;
+}
+
+constexpr Probe probes[] = {
+    {"screen", false, [] { return ProbeNumber(shell.screen); }},
+    {"previous-screen", false, [] { return ProbeNumber(shell.previousScreen); }},
+    {"hovered", false, [] { return ProbeNumber(shell.hovered); }},
+    {"message", false, [] { return ProbeNumber(world.message); }},
+    {"notice-page", false, [] { return ProbeNumber(shell.noticePage); }},
+    {"options-open", false, [] { return ProbeNumber(shell.optionsOpen); }},
+    {"game-in-progress", false, [] { return ProbeNumber(shell.gameInProgress); }},
+    {"manager-panel", false, [] { return ProbeNumber(world.managerPanelOpen); }},
+    {"manager-name", true,
+     [] {
+         return std::string(world.managerName,
+                            strnlen(world.managerName, sizeof world.managerName));
+     }},
+    {"manager-age", false, [] { return ProbeNumber(world.manager.age); }},
+    {"manager-nation", false, [] { return ProbeNumber(world.manager.nation); }},
+    {"money", false, [] { return ProbeNumber(world.money); }},
+    {"stable-count", false, [] { return ProbeNumber(world.stableCount); }},
+    {"attribute-pool", false, [] { return ProbeNumber(newManager.pool); }},
+    {"attribute-sum", false, [] { return ProbeNumber(AttributeSum()); }},
+    {"prefs-windowed", false, [] { return ProbeNumber(prefs.windowed); }},
+    {"prefs-renderer", false, [] { return ProbeNumber(prefs.useSoftwareRenderer); }},
+    {"prefs-file-windowed", false, [] { return ProbeNumber(PrefsOnDisk().windowed); }},
+    {"prefs-file-renderer", false, [] { return ProbeNumber(PrefsOnDisk().useSoftwareRenderer); }},
+    {"selected-save-slot", false, [] { return ProbeNumber(SelectedSaveSlot()); }},
+    {"sound-click", false, [] { return ProbeNumber(SoundRequests(SOUND_EFFECT_CLICK)); }},
+    {"sound-over", false, [] { return ProbeNumber(SoundRequests(SOUND_EFFECT_OVER)); }},
+    {"sound-canc", false, [] { return ProbeNumber(SoundRequests(SOUND_EFFECT_CANCEL)); }},
+    {"quit", false, [] { return ProbeNumber(shell.quit); }},
+    {"tutorial", false, [] { return ProbeNumber(shell.tutorialOn); }},
+    {"model-angle", false, [] { return ProbeNumber(static_cast<long long>(shell.modelAngle)); }},
+};
+
+} // namespace
+
+const std::span<const Probe> shellProbes = probes;

@@ -1,0 +1,107 @@
+/** @file hover_help_table.cpp Every screen's hover-help rows, screen by screen. A row's
+ *  condition, choice or number reads the shared state (the world, the fight, the hotspots),
+ *  never a screen's own. */
+#include <iterator>
+
+#include "game/career/contract_talks.h"
+#include "game/career/booking.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/hover_help.h"
+#include "game/ui/screen_numbers.h"
+#include "game/world/world.h"
+
+namespace {
+
+// The overview's tab rows show on their tab, and only with a boxer to show.
+template <int tab>
+bool OverviewTabShows() {
+    return world.overviewTab == tab && IsBoxerIndex(world.selectedBoxer);
+}
+int SelectedReleaseFee() {
+    return ReleaseFee(world.selectedSlot);
+}
+
+// Rankings: the date arrows (hotspot 11) are hidden while the selected boxer has a booking.
+bool DateSelectorShown() {
+    return hotspots.records[11].group > 0;
+}
+bool BookingShown() {
+    return hotspots.records[11].group == HOTSPOT_DISABLED;
+}
+int CancelCost() {
+    return CancellationCost(world.shownBooking);
+}
+
+// clang-format off
+constexpr HoverHelpRow rows[] = {
+    // New manager: reset, confirm and the nation list's button; the name, age, nation, pool
+    // and cash fields; the five attribute rows, training first.
+    {SCREEN_NEW_MANAGER, 1, 1, 0, 0, 0, 0, {412}},                    // reset
+    {SCREEN_NEW_MANAGER, 2, 2, 0, 0, 0, 0, {413, 414}},               // confirm
+    {SCREEN_NEW_MANAGER, 3, 3, 0, 0, 0, 0, {415}},                    // the nation list
+    {SCREEN_NEW_MANAGER, 0, 0, 380, 135, 735, 152, {416}},            // the name
+    {SCREEN_NEW_MANAGER, 0, 0, 380, 155, 735, 177, {417, 418, 419}},  // the age
+    {SCREEN_NEW_MANAGER, 0, 0, 380, 184, 700, 201, {420}},            // the nation
+    {SCREEN_NEW_MANAGER, 0, 0, 35, 454, 600, 477, {421}},             // the pool
+    {SCREEN_NEW_MANAGER, 0, 0, 605, 454, 780, 477, {422}},            // the cash
+    {SCREEN_NEW_MANAGER, 0, 0, 382, 266, 762, 295, {54, 55, 56}},     // training
+    {SCREEN_NEW_MANAGER, 0, 0, 382, 298, 762, 327, {57, 58, 59}},     // scouting
+    {SCREEN_NEW_MANAGER, 0, 0, 382, 330, 762, 359, {60, 61, 62}},     // psychology
+    {SCREEN_NEW_MANAGER, 0, 0, 382, 362, 762, 391, {63, 64}},         // negotiation
+    {SCREEN_NEW_MANAGER, 0, 0, 382, 394, 762, 423, {65, 66}},         // fifth attribute
+    // Boxer overview: the left views, the tabs, the stable buttons; the contract tab's talk,
+    // release (with its fee) and renew; the statistics' skill rows and the handedness; the
+    // training rows; the details panel.
+    {SCREEN_OVERVIEW, 7, 7, 0, 0, 0, 0, {149}},                         // the boxer
+    {SCREEN_OVERVIEW, 8, 8, 0, 0, 0, 0, {150}},                         // the fight history
+    {SCREEN_OVERVIEW, 9, 9, 0, 0, 0, 0, {151, 152}},                    // statistics
+    {SCREEN_OVERVIEW, 10, 10, 0, 0, 0, 0, {153, 154}},                  // training
+    {SCREEN_OVERVIEW, 11, 11, 0, 0, 0, 0, {155}},                       // details
+    {SCREEN_OVERVIEW, 12, 12, 0, 0, 0, 0, {156, 157}},                  // contract
+    {SCREEN_OVERVIEW, 13, 18, 0, 0, 0, 0, {158, 159, 160}},             // the six stable buttons
+    {SCREEN_OVERVIEW, 19, 19, 0, 0, 0, 0, {161, 162}, OverviewTabShows<4>},  // talk
+    {SCREEN_OVERVIEW, 20, 20, 0, 0, 0, 0, {163, 209}, OverviewTabShows<4>, nullptr,
+     SelectedReleaseFee},                                                // release
+    {SCREEN_OVERVIEW, 21, 21, 0, 0, 0, 0, {164, 165}, OverviewTabShows<4>},  // renew
+    {SCREEN_OVERVIEW, 0, 0, 51, 399, 228, 414, {166, 167}, OverviewTabShows<1>}, // strength
+    {SCREEN_OVERVIEW, 0, 0, 230, 399, 408, 414, {168, 169}, OverviewTabShows<1>}, // quickness
+    {SCREEN_OVERVIEW, 0, 0, 51, 420, 228, 439, {170, 171}, OverviewTabShows<1>}, // agility
+    {SCREEN_OVERVIEW, 0, 0, 230, 420, 408, 439, {172, 173}, OverviewTabShows<1>}, // stamina
+    {SCREEN_OVERVIEW, 0, 0, 51, 445, 228, 460, {174, 175}, OverviewTabShows<1>}, // endurance
+    {SCREEN_OVERVIEW, 0, 0, 230, 445, 408, 460, {176, 177}, OverviewTabShows<1>}, // technique
+    {SCREEN_OVERVIEW, 0, 0, 51, 465, 228, 482, {178, 179}, OverviewTabShows<1>}, // charisma
+    {SCREEN_OVERVIEW, 0, 0, 230, 465, 408, 482, {427}, OverviewTabShows<1>},  // handedness
+    {SCREEN_OVERVIEW, 0, 0, 50, 399, 230, 420, {430}, OverviewTabShows<2>},   // roadwork
+    {SCREEN_OVERVIEW, 0, 0, 50, 422, 230, 443, {431}, OverviewTabShows<2>},   // speed bag
+    {SCREEN_OVERVIEW, 0, 0, 50, 445, 230, 466, {432}, OverviewTabShows<2>},   // skipping
+    {SCREEN_OVERVIEW, 0, 0, 234, 399, 414, 420, {433}, OverviewTabShows<2>},  // weights
+    {SCREEN_OVERVIEW, 0, 0, 234, 422, 414, 443, {434}, OverviewTabShows<2>},  // sparring
+    {SCREEN_OVERVIEW, 0, 0, 234, 445, 414, 466, {435}, OverviewTabShows<2>},  // circuits
+    {SCREEN_OVERVIEW, 0, 0, 45, 399, 415, 494, {442, 443}, OverviewTabShows<3>}, // details
+    // The manager panel's rows, over any screen.
+    {HELP_ON_MANAGER_PANEL, 0, 0, 234, 229, 610, 245, {54, 55, 56}},  // training
+    {HELP_ON_MANAGER_PANEL, 0, 0, 234, 247, 610, 264, {57, 58, 59}},  // scouting
+    {HELP_ON_MANAGER_PANEL, 0, 0, 234, 266, 610, 282, {60, 61, 62}},  // psychology
+    {HELP_ON_MANAGER_PANEL, 0, 0, 234, 284, 610, 300, {63, 64}},      // negotiation
+    {HELP_ON_MANAGER_PANEL, 0, 0, 234, 302, 610, 318, {65, 66}},      // fifth attribute
+    // Rankings: OK, the page buttons, cancel with its cost; the category, the own boxer, his
+    // stats, the opponent, the date or the booking in its place, and the list.
+    {SCREEN_RANKINGS, 13, 13, 0, 0, 0, 0, {204, 205}},                // OK
+    {SCREEN_RANKINGS, 14, 14, 0, 0, 0, 0, {206}},                     // previous page
+    {SCREEN_RANKINGS, 15, 15, 0, 0, 0, 0, {207}},                     // next page
+    {SCREEN_RANKINGS, 16, 16, 0, 0, 0, 0, {208, 209}, nullptr, nullptr, CancelCost}, // cancel
+    {SCREEN_RANKINGS, 0, 0, 71, 109, 390, 131, {210, 211, 212}},      // the category
+    {SCREEN_RANKINGS, 0, 0, 98, 179, 365, 202, {213, 214, 215}},      // the own boxer
+    {SCREEN_RANKINGS, 0, 0, 45, 215, 416, 269, {216, 217}},           // his stats
+    {SCREEN_RANKINGS, 0, 0, 45, 315, 416, 367, {218, 219}},           // the opponent
+    {SCREEN_RANKINGS, 0, 0, 98, 407, 365, 435, {220, 221}, DateSelectorShown}, // the date
+    {SCREEN_RANKINGS, 0, 0, 65, 407, 218, 435, {222}, BookingShown},  // the booked date
+    {SCREEN_RANKINGS, 0, 0, 245, 407, 400, 435, {223, 224}, BookingShown}, // the booked purse
+    {SCREEN_RANKINGS, 0, 0, 430, 100, 750, 460, {225, 226, 227}},     // the list
+};
+// clang-format on
+
+} // namespace
+
+const std::span<const HoverHelpRow> hoverHelpRows = rows;
+const int HOVER_HELP_ROW_COUNT = static_cast<int>(std::size(rows));

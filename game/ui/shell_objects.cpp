@@ -1,0 +1,4 @@
+/** @file shell_objects.cpp The shell's engine objects. */
+#include "game/ui/shell_objects.h"
+
+ShellObjects shellObjects;

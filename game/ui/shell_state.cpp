@@ -1,0 +1,4 @@
+/** @file shell_state.cpp The one shell state of the running game. */
+#include "game/ui/shell_state.h"
+
+ShellState shell;
