@@ -3,8 +3,7 @@
 #   tools/fuzz-picture-loader.sh [seconds] [png jpg tga bmp gif] [-- libFuzzer options...]
 # Each format starts from tests/fuzz/corpus/picture_loader and every picture of that kind the
 # game ships up to 64 KB (data/gfx; the game ships no BMP or GIF, the corpus has small ones).
-# What it finds
-# new is kept in build/fuzz/corpus/picture_loader-<format>. See tools/fuzz.sh.
+# What it finds new is kept in build/fuzz/corpus/picture_loader-<format>. See tools/fuzz.sh.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
