@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_bench.cpp The mixer's cost per second of output, and decoding an effect. */
 #include "engine/audio_clip.h"
 #include "engine/audio_device.h"

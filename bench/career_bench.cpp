@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file career_bench.cpp A month of the whole world, and a whole careful career. */
 #include <benchmark/benchmark.h>
 

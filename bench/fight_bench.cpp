@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_bench.cpp What a whole fight costs through the headless driver, set beside
  *  10,000 instant results, on a new world's boxers. */
 #include <benchmark/benchmark.h>

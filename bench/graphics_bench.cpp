@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphics_bench.cpp The heavy frame drawn by our software renderer beside the
  *  same draws through pixman and through SDL's own software renderer.
  *

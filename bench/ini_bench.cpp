@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ini_bench.cpp The indexed ini lookup against the plain search of the whole text,
  *  side by side on the largest name file, read the way a new world reads it. */
 #include <benchmark/benchmark.h>

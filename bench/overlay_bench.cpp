@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overlay_bench.cpp One options-screen frame through the software renderer, beside
  *  the bare background it is drawn over and the same frame under a random-event popup.
  *  Compare the three in one run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_bench.cpp Saving and loading a slot, from the world tables to the disk and back. */
 #include <benchmark/benchmark.h>
 

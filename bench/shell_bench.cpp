@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
  *  title frame (the shared art, a new world, the texts, the title entered and drawn), one
  *  title-screen frame, one boxer-overview frame in each of its left views (the 3D boxer, the
  *  fight history, the ranking graph) and one rankings frame, with each renderer on a headless
- *  window; and the rankings' rows of a category built in one pass beside a scan of the table
- *  per row:
+ *  window; the rankings' rows of a category built in one pass beside a scan of the table
+ *  per row; and a click on the next-month button as the player sees it (the frame of the
+ *  click with its month advance, then the frame of the new month's notice) beside the month
+ *  advance alone:
  *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
@@ -20,6 +23,7 @@
 #include "engine/input.h"
 #include "engine/mesh.h"
 #include "engine/window.h"
+#include "game/career/month_advance.h"
 #include "game/career/new_manager.h"
 #include "game/career/ranking_view.h"
 #include "game/shell/main_loop.h"
@@ -215,6 +219,72 @@ void RankingRows(benchmark::State& state, bool onePass) {
     }
 }
 
+// The world after a quick start, which every next-month click starts from again.
+World startOfMonth;
+
+// The next-month button clicked with nothing left to play, from the world of a quick start:
+// the frame of the click (the screen drawn, the click, the month advance, the rows of the new
+// month) and the next frame, the new month's notice over the screen. OpenGL's frame is read
+// back, so its time is the drawing's.
+// With `click` false the same two frames with the pointer resting on the button: what the
+// click and its month advance add to them.
+void NextMonthClick(benchmark::State& state, bool openGL, bool click) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    LoadTexts(0);
+    GenerateWorldOnScreen();
+    QuickStart();
+    startOfMonth = world;
+    shell.screen = SCREEN_NEXT_MONTH;
+    EnterScreen();
+    LoadPointers();
+    SetMessagePump(&LetGo);
+    std::vector<uint32_t> pixels;
+    long advanced = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world = startOfMonth;
+        shell.noticePage = 0;
+        EnterScreen();
+        state.ResumeTiming();
+        SetMousePosition(380, 478);
+        SetMouseButton(1, click);
+        DrawShellFrame(game.window.get());
+        DrawShellFrame(game.window.get());
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+        advanced += world.month != startOfMonth.month;
+    }
+    // Every click moved the month on and showed its notice; no resting pointer did.
+    const long expected = click ? static_cast<long>(state.iterations()) : 0;
+    if (advanced != expected || (shell.noticePage != 0) != click)
+        state.SkipWithError("the month did not move as the button was used");
+    SetMessagePump(nullptr);
+    StopMusic();
+}
+
+// The month advance alone, from the same world: what the click adds to it is the screen's.
+void MonthAdvanceAlone(benchmark::State& state) {
+    if (!GenerateWorld()) {
+        state.SkipWithError("no data folder here");
+        return;
+    }
+    QuickStart();
+    startOfMonth = world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world = startOfMonth;
+        state.ResumeTiming();
+        AdvanceMonth();
+        benchmark::DoNotOptimize(world.month);
+    }
+}
+
 } // namespace
 
 // The art decoded by three threads, and on the main thread alone for comparison.
@@ -238,3 +308,8 @@ BENCHMARK_CAPTURE(RankingsFrame, software, false)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(RankingsFrame, opengl, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RankingRows, one_pass, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RankingRows, scan_per_row, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NextMonthClick, software, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NextMonthClick, software_no_click, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NextMonthClick, opengl, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NextMonthClick, opengl_no_click, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonthAdvanceAlone)->Unit(benchmark::kMillisecond);

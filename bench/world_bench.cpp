@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_bench.cpp How long a new world takes, from reading the data files on, and
  *  what ranking every category costs. */
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file atomic_file.cpp The crash-safe file writer. */
 #include "engine/atomic_file.h"
 

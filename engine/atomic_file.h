@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file atomic_file.h Writing a file so that a crash, a full disk or a kill at any moment
  *  leaves either the old file or the new one, whole: a temporary in the same folder,
  *  flushed to disk, renamed over the old file, and the folder flushed too. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_clip.cpp KAudioClip: decoding, the copies of an effect and the music stream. */
 #include "engine/audio_clip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_clip.h KAudioClip: sound effects decoded whole and streamed music. */
 #pragma once
 #include "engine/audio_device.h"

@@ -1,11 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_device.cpp The SDL audio device, the volume and pan tables and our mixer. */
 #include "engine/audio_device.h"
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -241,6 +247,40 @@ AudioDevice& Device() {
     return *device;
 }
 
+// Standard error sent to /dev/null for as long as this lives (or until Restore).
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() { Restore(); }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    void Restore() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+    }
+
+private:
+    int saved = -1;
+};
+
+// No sound device: the game plays on silent and says so once a run.
+void TellSilent(const char* reason) {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    std::fprintf(stderr, "No sound device (%s): the game runs silent.\n",
+                 reason && *reason ? reason : "none found");
+}
+
 void SdlMixCallback(void* user, Uint8* stream, int length) {
     static_cast<KAudioMixer*>(user)->Mix(reinterpret_cast<int16_t*>(stream),
                                          length / (2 * AUDIO_OUTPUT_CHANNELS));
@@ -255,7 +295,14 @@ void OpenDevice(AudioDevice& device) {
         device.manual = true;
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    // The sound drivers SDL tries in turn (ALSA above all) print their own complaints on
+    // standard error when there is no card; the player is told once, plainly, below.
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.Restore();
+        TellSilent(SDL_GetError());
+        return;
+    }
     SDL_AudioSpec want{};
     want.freq = AUDIO_OUTPUT_RATE;
     want.format = AUDIO_S16SYS;
@@ -267,7 +314,10 @@ void OpenDevice(AudioDevice& device) {
     // No changes allowed: SDL converts our fixed format to whatever the card wants.
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (id == 0) {
+        const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quiet.Restore();
+        TellSilent(reason.c_str());
         return;
     }
     device.id = id;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_device.h The one audio device and our mixer of static and streaming buffers. */
 #pragma once
 #include <atomic>

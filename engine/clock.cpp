@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file clock.cpp Game time: raw clock steps summed into a wrapping 32-bit count. */
 #include "engine/clock.h"
 

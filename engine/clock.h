@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file clock.h The engine's pausable millisecond clock. */
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file cp1252.cpp Conversion between Windows-1252 and UTF-8. */
 #include "engine/cp1252.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file cp1252.h The game's texts are single-byte Windows-1252; the desktop speaks UTF-8. */
 #pragma once
 #include <string>

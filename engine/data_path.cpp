@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file data_path.cpp Finding data files whose names were written for a file system
  *  that ignores case. */
 #include "engine/data_path.h"
+
+#include "engine/data_folder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,10 +44,21 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
     return best;
 }
 
+// "data/..." names a file of the data folder wherever it was found; any other path is
+// taken as it is.
+std::string InDataFolder(const std::string& path) {
+    const std::string& folder = DataFolder();
+    if (folder.empty() || path.size() < 4 || !SameIgnoringAsciiCase("data", path.substr(0, 4)))
+        return path;
+    if (path.size() == 4) return folder;
+    if (path[4] != '/') return path;
+    return folder + path.substr(4);
+}
+
 std::string WithForwardSlashes(const char* path) {
     std::string normalized = path;
     std::replace(normalized.begin(), normalized.end(), '\\', '/');
-    return normalized;
+    return InDataFolder(normalized);
 }
 
 std::string Resolve(const std::string& path) {

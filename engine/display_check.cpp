@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file display_check.cpp Telling a real display from the headless video drivers. */
 #include "engine/display_check.h"
 

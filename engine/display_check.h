@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file display_check.h Whether this run has a display to show its windows on. */
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file font.cpp Bitmap-font text. */
 #include "engine/font.h"
 

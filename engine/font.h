@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file font.h Bitmap-font text: single lines aligned left, right or centred, numbers,
  *  and word-wrapped paragraphs, drawn from a font picture and its glyph table. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file font_glyphs.h The glyph tables of the two fonts: where each character lies in
  *  the font picture (x2 and y2 inclusive) and how far the pen moves after it. One row a
  *  glyph, so the tool that draws the font pictures can read them. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphic.cpp What both renderers' pictures share: loading into the texture
  *  square, tint and blend state, and turning every textured draw into one quad. */
 #include "engine/graphic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphic.h Pictures: an image in one texture drawn as rectangles cut out of it,
  *  plus untextured fills, lines and points. Game code includes only this header; the
  *  factory picks the renderer of the current window. */

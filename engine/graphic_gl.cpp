@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphic_gl.cpp Pictures of the OpenGL renderer. */
 #include "engine/graphic_gl.h"
 

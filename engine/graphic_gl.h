@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphic_gl.h Pictures of the OpenGL renderer: one power-of-two square texture
  *  each, drawn in immediate mode. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphic_soft.cpp Pictures of the software renderer. */
 #include "engine/graphic_soft.h"
 

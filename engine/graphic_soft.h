@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphic_soft.h The software renderer: pictures drawn by the CPU into a frame
  *  buffer of our own, pixel for pixel as the OpenGL renderer draws them. */
 #pragma once

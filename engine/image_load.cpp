@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file image_load.cpp Picture decoding through SDL_image's per-format loaders. */
 #include "engine/image_load.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file image_load.h Decoding pictures (PNG, JPEG, TGA, BMP, GIF) into 32-bit pixels,
  *  the decoder chosen by the file name and the size checked before a full decode. */
 #pragma once

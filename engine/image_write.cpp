@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file image_write.cpp The frame writers. */
 #include "engine/image_write.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file image_write.h Writing a frame to a picture file: TGA by our own writer, BMP,
  *  PNG and JPEG through SDL. */
 #pragma once

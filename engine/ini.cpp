@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ini.cpp The data-file reader: a plain-search lookup and the indexed one that
  *  answers exactly like it without rescanning the text for every key. */
 #include "engine/ini.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ini.h The reader of the game's text data files: "[section]" headers and
  *  "key=value" lines, answered with the quirks the data files are written for. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file input.cpp The key table and the engine's own key, button and wheel state. */
 #include "engine/input.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file input.h Polled keyboard and mouse state with the engine's own key codes, the
  *  system cursor and the built-in pointer. The window feeds the state from its events;
  *  tests feed it the same way. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file log.cpp The four log files, opened only when the log is switched on. */
 #include "engine/log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file log.h The engine's log: four text files, created only in mode 1. */
 #pragma once
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh.cpp KMesh3D's settings and the binary .k3d mesh file, read and written. */
 #include "engine/mesh.h"
 

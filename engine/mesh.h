@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh.h KMesh3D: one textured triangle mesh, its .k3d file and its text importers. */
 #pragma once
 #include <cstdint>

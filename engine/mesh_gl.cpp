@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_gl.cpp Meshes of the OpenGL renderer: the 3D view, its light and the flat
  *  and smooth drawings. */
 #include "engine/mesh_gl.h"

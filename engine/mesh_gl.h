@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_gl.h Meshes of the OpenGL renderer: lit, textured triangles drawn in
  *  immediate mode into the lower-left 640 x 480 of the frame. */
 #pragma once

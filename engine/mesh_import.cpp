@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_import.cpp KMesh3D's two text importers, their centring and their normals. */
 #include "engine/mesh.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file resource_file.cpp The picture and sound loaders' file reader and its codes. */
 #include "engine/resource_file.h"
 

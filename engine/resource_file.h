@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file resource_file.h The small reader the picture and sound loaders read data
  *  files through, with its numbered result codes. */
 #pragma once

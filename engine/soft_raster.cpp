@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file soft_raster.cpp Sampling, shading and blending for the software renderer. The
  *  rules follow OpenGL's: pixel centres at half pixels, nearest texel by floor, linear
  *  filtering between the four texels round the sample, modulate, then blend. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file soft_raster.h The software renderer's pixel work: sampling, shading and
  *  blending of one quad or one untextured shape into a frame. */
 #pragma once

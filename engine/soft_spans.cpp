@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file soft_spans.cpp Source-over rows in plain C++, SSE2 and AVX2. The vector forms
  *  work on bytes widened to 16 bits: s * a + d * (255 - a) + 128 stays below 65536, so the
  *  rounding is the plain form's, bit for bit. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file soft_spans.h The software renderer's row loops: a run of pixels blended source
  *  over destination, in the widest vector form the CPU offers, picked once at start-up
  *  so that one binary runs on any x86-64. */

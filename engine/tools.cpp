@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file tools.cpp The program folder, paths beside it, the per-user folder, message
  *  boxes and the calendar year. */
 #include "engine/tools.h"

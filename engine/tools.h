@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file tools.h The program folder, paths beside the program, the per-user folder,
  *  message boxes and the calendar year. */
 #pragma once

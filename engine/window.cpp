@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window.cpp What both windows share: the SDL window, event translation, frame
  *  placement, pacing, the hidden-window wait, screenshots and the built-in pointer. */
 #include "engine/window.h"
@@ -9,11 +10,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/clock.h"
 #include "engine/cp1252.h"
 #include "engine/graphic.h"
+#include "engine/image_load.h"
 #include "engine/image_write.h"
 #include "engine/input.h"
 #include "engine/tools.h"
@@ -70,7 +74,72 @@ int ButtonNumber(uint8_t sdlButton) {
     }
 }
 
+std::string windowIconFile;
+KImage windowIcon;
+bool windowIconRead = false;
+
+void SetWindowIcon(SDL_Window* window) {
+    if (windowIconFile.empty()) return;
+    if (!windowIconRead) {
+        windowIconRead = true;
+        if (!DecodeImageFile(windowIconFile.c_str(), &windowIcon)) windowIcon = KImage{};
+    }
+    if (windowIcon.width <= 0 || windowIcon.height <= 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        windowIcon.pixels.data(), windowIcon.width, windowIcon.height, 32, windowIcon.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// Whether the environment asks for a video driver that shows nothing.
+bool HeadlessDriverAsked() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked != nullptr &&
+           (std::strcmp(asked, "offscreen") == 0 || std::strcmp(asked, "dummy") == 0);
+}
+
 } // namespace
+
+void SetDesktopIdentity(const char* className, const char* iconFile) {
+    windowIconFile = iconFile ? iconFile : "";
+    windowIconRead = false;
+    if (className != nullptr && *className != '\0') {
+        setenv("SDL_VIDEO_X11_WMCLASS", className, 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", className, 0);
+    }
+}
+
+void ShowDesktopMessage(const char* caption, const char* text) {
+    if (caption == nullptr) caption = "";
+    if (text == nullptr) text = "";
+    std::fprintf(stderr, "%s\n", text);
+    std::fflush(stderr);
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    bool desktop = (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+    if (desktop && !HeadlessDriverAsked())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+}
+
+int NextScreenshotNumber(const std::string& folder) {
+    long highest = 0;
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        constexpr size_t PREFIX = sizeof "screenshot" - 1, SUFFIX = sizeof ".tga" - 1;
+        if (name.size() <= PREFIX + SUFFIX || name.compare(0, PREFIX, "screenshot") != 0 ||
+            name.compare(name.size() - SUFFIX, SUFFIX, ".tga") != 0)
+            continue;
+        const std::string digits = name.substr(PREFIX, name.size() - PREFIX - SUFFIX);
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        highest = std::max(highest, std::stol(digits));
+    }
+    return static_cast<int>(highest + 1);
+}
 
 FrameRect LetterboxRect(int windowW, int windowH, int frameW, int frameH) {
     if (windowW <= 0 || windowH <= 0 || frameW <= 0 || frameH <= 0) return {0, 0, frameW, frameH};
@@ -240,6 +309,7 @@ bool KDisplayWindow::CreateSdlWindow(int w, int h, bool windowed, const char* ti
     window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                               h, flags);
     if (!window) return false;
+    SetWindowIcon(window);
     fullScreen = !windowed;
     SDL_SetWindowMinimumSize(window, w / 4 > 0 ? w / 4 : 1, h / 4 > 0 ? h / 4 : 1);
     currentWindow = this;
@@ -434,11 +504,13 @@ void KDisplayWindow::PumpMessages() {
     if (shotKeys && screenshotArmed) {
         screenshotArmed = false;
         ++screenshotCount;
-        char name[64];
-        std::snprintf(name, sizeof name, "/screenshot%d.tga", screenshotCount);
+        const std::string folder = UserDataFolder();
         // No per-user folder, no screenshots: never one at the root or beside the program.
-        const char* folder = UserDataFolder();
-        if (*folder != '\0') SaveFrameToFile((std::string(folder) + name).c_str(), FRAME_TGA, 0, 0);
+        lastScreenshot = folder.empty() ? std::string()
+                                        : folder + "/screenshot" +
+                                              std::to_string(NextScreenshotNumber(folder)) + ".tga";
+        lastScreenshotWritten =
+            !folder.empty() && SaveFrameToFile(lastScreenshot.c_str(), FRAME_TGA, 0, 0);
     } else if (!shotKeys) {
         screenshotArmed = true;
     }

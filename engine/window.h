@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window.h The one game window: the renderer it is made for, windowed or
  *  fullscreen display, the per-frame present and the translation of desktop events into
  *  the engine's event record. */
@@ -103,6 +104,9 @@ public:
     int FrameTimeLimit() const { return frameTimeLimit; }
     float FadeLevel() const { return fadeLevel; }
     bool IsOpenGL() const { return openGL; }
+    // Whether the frame is drawn into a target of its own size and scaled onto the window
+    // only when shown (the software renderer always; OpenGL where the driver can).
+    bool FrameDrawnOffscreen() const { return frameOffscreen; }
     // Characters typed while no event hook took them, oldest first (Windows-1252).
     int TakeTypedCharacter();
     // Handles one SDL event as if it came from the desktop (tests, scripted input).
@@ -114,7 +118,10 @@ public:
     void InjectLeftButton(int windowX, int windowY, bool down);
     void InjectKey(int code, bool down);
     void InjectText(const char* utf8);
+    // Screenshots taken in this window, the path of the last one and whether it was written.
     int ScreenshotCount() const { return screenshotCount; }
+    const std::string& LastScreenshot() const { return lastScreenshot; }
+    bool LastScreenshotWritten() const { return lastScreenshotWritten; }
     FrameRect FramePlacement() const { return placement; }
 
 protected:
@@ -151,12 +158,29 @@ protected:
     bool hardwareAccelerated = false;
     FrameRect placement{0, 0, 0, 0};
     uint64_t lastPresent = 0;
+    bool frameOffscreen = false;
     int screenshotCount = 0;
+    std::string lastScreenshot;
+    bool lastScreenshotWritten = false;
     bool screenshotArmed = true;
     std::deque<uint8_t> typed;
     class KGraphicBase* ownPointer = nullptr;
     uint32_t ownPointerPixels[16 * 16];
 };
+
+// How the desktop knows the game's windows: the class (X11's WM_CLASS, Wayland's app id)
+// that its desktop entry names, and the picture file of the window icon. Called before the
+// first window opens; a class the environment already sets (SDL_VIDEO_X11_WMCLASS,
+// SDL_VIDEO_WAYLAND_WMCLASS) is left as it is.
+void SetDesktopIdentity(const char* windowClass, const char* iconFile);
+
+// A message that must reach the player before any window is open: one line on standard
+// error and, where there is a desktop to show it on, a message box.
+void ShowDesktopMessage(const char* caption, const char* text);
+
+// The number after the highest "screenshot<N>.tga" in folder (1 when there is none), so a
+// new shot never overwrites one of an earlier run.
+int NextScreenshotNumber(const std::string& folder);
 
 // Sets the renderer flag (true OpenGL, false our software renderer), fixes the program
 // folder and makes the window; null when it cannot be made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_gl.cpp The OpenGL game window. */
 #include "engine/window_gl.h"
 
@@ -30,7 +31,84 @@ bool CurrentContextAccelerated() {
            renderer.find("software rasterizer") == std::string::npos;
 }
 
+// Framebuffer objects (OpenGL 3.0, or ARB_framebuffer_object before it), reached through
+// SDL since the 1.x headers the renderer is written against do not declare them.
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+};
+FramebufferCalls fbo;
+
+template <typename Call>
+bool Load(Call* call, const char* name) {
+    *call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
+    return *call != nullptr;
+}
+
+// Whether the current context has framebuffer objects, with their calls loaded.
+bool LoadFramebufferCalls() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    bool core = version != nullptr && version[0] >= '3' && version[0] <= '9';
+    bool extension = extensions != nullptr && std::strstr(extensions, "GL_ARB_framebuffer_object");
+    if (!core && !extension) return false;
+    return Load(&fbo.genFramebuffers, "glGenFramebuffers") &&
+           Load(&fbo.deleteFramebuffers, "glDeleteFramebuffers") &&
+           Load(&fbo.bindFramebuffer, "glBindFramebuffer") &&
+           Load(&fbo.genRenderbuffers, "glGenRenderbuffers") &&
+           Load(&fbo.deleteRenderbuffers, "glDeleteRenderbuffers") &&
+           Load(&fbo.bindRenderbuffer, "glBindRenderbuffer") &&
+           Load(&fbo.renderbufferStorage, "glRenderbufferStorage") &&
+           Load(&fbo.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           Load(&fbo.checkFramebufferStatus, "glCheckFramebufferStatus") &&
+           Load(&fbo.blitFramebuffer, "glBlitFramebuffer");
+}
+
 } // namespace
+
+bool KDisplayWindowGL::MakeFrameTarget() {
+    if (!LoadFramebufferCalls()) return false;
+    fbo.genFramebuffers(1, &frameTarget);
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, frameTarget);
+    fbo.genRenderbuffers(1, &colourBuffer);
+    fbo.bindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
+    // Blend preset 0 reads the destination alpha, so the frame keeps one.
+    fbo.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                colourBuffer);
+    if (withDepthBuffer) {
+        fbo.genRenderbuffers(1, &depthBuffer);
+        fbo.bindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+        fbo.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+        fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                    depthBuffer);
+    }
+    fbo.bindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (fbo.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        FreeFrameTarget();
+        return false;
+    }
+    frameOffscreen = true;
+    return true;
+}
+
+void KDisplayWindowGL::FreeFrameTarget() {
+    if (frameTarget == 0 && colourBuffer == 0 && depthBuffer == 0) return;
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (colourBuffer) fbo.deleteRenderbuffers(1, &colourBuffer);
+    if (depthBuffer) fbo.deleteRenderbuffers(1, &depthBuffer);
+    if (frameTarget) fbo.deleteFramebuffers(1, &frameTarget);
+    frameTarget = colourBuffer = depthBuffer = 0;
+    frameOffscreen = false;
+}
 
 bool KDisplayWindowGL::IsHardwareAccelerated() {
     if (window) return hardwareAccelerated;
@@ -59,6 +137,7 @@ KDisplayWindowGL::~KDisplayWindowGL() {
     if (context) {
         SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
         FreeOwnPointer();
+        FreeFrameTarget();
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
         context = nullptr;
     }
@@ -109,15 +188,19 @@ bool KDisplayWindowGL::OpenGameWindow(int w, int h, int bits, bool windowed, con
     }
     hardwareAccelerated = CurrentContextAccelerated();
     SetScreenSize(w, h, bits);
+    MakeFrameTarget();
     glShadeModel(GL_FLAT);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     ForgetGLBoundTexture();
     PlaceFrame();
+    // A black frame shown at once, the way every frame is shown: the driver prepares the
+    // present's scaling now rather than in the middle of the first frame.
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
+    SwapFrame();
+    glClear(GL_COLOR_BUFFER_BIT);
     ResetView();
     return true;
 }
@@ -127,6 +210,12 @@ void KDisplayWindowGL::PlaceFrame() {
     int dw = width, dh = height;
     if (window) SDL_GL_GetDrawableSize(window, &dw, &dh);
     drawablePlacement = LetterboxRect(dw, dh, width, height);
+    if (frameTarget != 0) {
+        // The frame's own target is exactly the frame: the scaling happens at the present.
+        drawableHeight = height;
+        SetGLFrameViewport(0, 0, width, height);
+        return;
+    }
     drawableHeight = dh;
     // GL counts window rows from the bottom.
     SetGLFrameViewport(drawablePlacement.x, dh - drawablePlacement.y - drawablePlacement.height,
@@ -206,7 +295,30 @@ void KDisplayWindowGL::SwapFrame() {
         SDL_GL_SetSwapInterval(wantVsync ? 1 : 0);
         vsyncOn = wantVsync;
     }
+    if (frameTarget == 0) {
+        SDL_GL_SwapWindow(window);
+        return;
+    }
+    // The frame onto the window, letterboxed; the frame itself stays as drawn.
+    int dw = width, dh = height;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    const FrameRect& r = drawablePlacement;
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glDisable(GL_SCISSOR_TEST);
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, dw, dh);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    fbo.bindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget);
+    const bool sameSize = r.width == width && r.height == height;
+    fbo.blitFramebuffer(0, 0, width, height, r.x, dh - r.y - r.height, r.x + r.width, dh - r.y,
+                        GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(window);
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, frameTarget);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 bool KDisplayWindowGL::ReadFrame(std::vector<uint32_t>* pixels) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_gl.h The game window of the OpenGL renderer: an SDL window with an
  *  OpenGL compatibility-profile context. */
 #pragma once
@@ -21,8 +22,17 @@ protected:
 
 private:
     bool CreateContext(int w, int h, bool windowed, const char* title, bool full);
+    // The frame is drawn into an offscreen target of exactly width x height and scaled onto
+    // the window at the present, so a read-back (a screenshot, a copy of the screen) is the
+    // frame as drawn whatever the window's size. False where the driver has no framebuffer
+    // objects: the frame is then drawn straight into the scaled window.
+    bool MakeFrameTarget();
+    void FreeFrameTarget();
     void* context = nullptr;
     FrameRect drawablePlacement{0, 0, 0, 0};
     int drawableHeight = 0;
     bool vsyncOn = false;
+    unsigned frameTarget = 0;  // the framebuffer object, 0 when drawing into the window
+    unsigned colourBuffer = 0; // its renderbuffers
+    unsigned depthBuffer = 0;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_soft.cpp The software renderer's game window. */
 #include "engine/window_soft.h"
 
@@ -42,6 +43,7 @@ bool KDisplayWindowSoft::OpenGameWindow(int w, int h, int bits, bool windowed, c
     if (swapControl) SDL_RenderSetVSync(renderer, vsyncOff ? 0 : 1);
     hardwareAccelerated = false;
     frame.Resize(w, h);
+    frameOffscreen = true;
     SetSoftFrame(&frame);
     PlaceFrame();
     SwapFrame();

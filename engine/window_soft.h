@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_soft.h The game window of the software renderer: an SDL window showing
  *  the frame our own renderer draws on the CPU. */
 #pragma once

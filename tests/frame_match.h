@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file frame_match.h Whether two frames of the same scene, one from each renderer, count as
  *  the same picture: the tolerance the engine's test card is held to.
  *

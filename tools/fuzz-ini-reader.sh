@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the ini reader (the indexed lookups against the plain search) with libFuzzer for a while (default 60 s):
 #   tools/fuzz-ini-reader.sh [seconds] [libFuzzer options...]
 # Starts from tests/fuzz/corpus/ini_reader and the shipped files below; what it finds new is kept in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the language file, its check and the format directives with libFuzzer for a while (default 60 s):
 #   tools/fuzz-language-file.sh [seconds] [libFuzzer options...]
 # Starts from tests/fuzz/corpus/language_file and the shipped files below; what it finds new is kept in

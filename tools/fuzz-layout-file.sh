@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the layout files and their check with libFuzzer for a while (default 60 s):
 #   tools/fuzz-layout-file.sh [seconds] [libFuzzer options...]
 # Starts from tests/fuzz/corpus/layout_file and the shipped files below; what it finds new is kept in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the .k3d loader and the two text mesh importers with libFuzzer for a while (default 60 s):
 #   tools/fuzz-mesh-loader.sh [seconds] [libFuzzer options...]
 # Starts from tests/fuzz/corpus/mesh_loader; what it finds new is kept in

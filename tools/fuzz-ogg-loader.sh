@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the sound decoders (Ogg Vorbis through vorbisfile, and WAV) with libFuzzer for a
 # while (default 60 s):
 #   tools/fuzz-ogg-loader.sh [seconds] [libFuzzer options...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the picture decoders with libFuzzer, each format for a while (default 60 s):
 #   tools/fuzz-picture-loader.sh [seconds] [png jpg tga bmp gif] [-- libFuzzer options...]
 # Each format starts from tests/fuzz/corpus/picture_loader and every picture of that kind the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the preferences file with libFuzzer for a while (default 60 s):
 #   tools/fuzz-prefs-file.sh [seconds] [libFuzzer options...]
 # Starts from tests/fuzz/corpus/prefs_file; what it finds new is kept in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the save-slot loader (a real career's save, damaged) with libFuzzer for a while (default 60 s):
 #   tools/fuzz-slot-loader.sh [seconds] [libFuzzer options...]
 # Starts from tests/fuzz/corpus/slot_loader; what it finds new is kept in

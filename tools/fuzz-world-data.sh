@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the world's data files, their check and boxers made from them with libFuzzer for a while (default 60 s):
 #   tools/fuzz-world-data.sh [seconds] [libFuzzer options...]
 # Starts from tests/fuzz/corpus/world_data; what it finds new is kept in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one fuzz target (tests/fuzz/<target>_fuzz.cpp) with clang's libFuzzer,
 # AddressSanitizer and UBSan into build/fuzz, and runs it from its committed corpus, the seeds
 # given, and what earlier runs found:

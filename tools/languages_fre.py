@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """French wording of the interface texts ("Fre"), by text number; see make_languages.py."""
 
 TEXTS = {
@@ -374,7 +375,7 @@ TEXTS = {
     408: "Charge une partie sauvegardée.",
     409: "Lance-toi tout de suite avec un manager tout prêt.",
     410: "Quitte le jeu.",
-    411: "© 2026 Korvanta. Tous droits réservés.",
+    411: "© 2026 Korvanta. Code : GNU GPL 3+. Images, sons, texte : CC BY-SA 4.0.",
     412: "Tout recommencer depuis le début.",
     413: "Valide ton manager et commence ta carrière.",
     414: "Tu dois d'abord dépenser tous tes points.",

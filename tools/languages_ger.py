@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """German wording of the interface texts ("Ger"), by text number; see make_languages.py."""
 
 TEXTS = {
@@ -374,7 +375,7 @@ TEXTS = {
     408: "Lade ein gespeichertes Spiel.",
     409: "Spring direkt hinein mit einem fertigen Manager.",
     410: "Das Spiel verlassen.",
-    411: "© 2026 Korvanta. Alle Rechte vorbehalten.",
+    411: "© 2026 Korvanta. Code: GNU GPL 3+. Bild, Ton, Text: CC BY-SA 4.0.",
     412: "Noch einmal von vorn beginnen.",
     413: "Bestätige deinen Manager und beginne deine Karriere.",
     414: "Du musst zuerst alle Fähigkeitspunkte verteilen.",

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Spanish wording of the interface texts ("Spa"), by text number; see make_languages.py.
 
 The small font has no opening marks, so the texts do without exclamations and
@@ -377,7 +378,7 @@ TEXTS = {
     408: "Carga una partida guardada.",
     409: "Empieza ya con un mánager preparado.",
     410: "Sal del juego.",
-    411: "© 2026 Korvanta. Todos los derechos reservados.",
+    411: "© 2026 Korvanta. Código: GNU GPL 3+. Arte, sonido, texto: CC BY-SA 4.0.",
     412: "Vuelve a empezar desde el principio.",
     413: "Confirma tu mánager y empieza tu carrera.",
     414: "Antes tienes que gastar todos los puntos.",

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Loudness as broadcast meters read it (K-weighting, loudness units), in numpy.
 
 The signal is K-weighted (a high shelf of +4 dB above about 1.7 kHz, then a high pass at

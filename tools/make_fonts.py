@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """@file make_fonts.py Draws the two font pictures, data/gfx/tinyfont.png and data/gfx/font2.png.
 
 The glyph rectangles come from engine/font_glyphs.h, the table the game itself draws from, so

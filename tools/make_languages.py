@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Rebuild Korvanta's interface texts, data/languages.ini.
 
 Usage (from the repository root):
@@ -485,7 +486,7 @@ ENGLISH = [
     (408, HINT, "Load a saved game."),
     (409, HINT, "Jump straight in with a ready-made manager."),
     (410, HINT, "Leave the game."),
-    (411, 500, "© 2026 Korvanta. All rights reserved."),
+    (411, 500, "© 2026 Korvanta. Code: GNU GPL 3+. Art, sound, text: CC BY-SA 4.0."),
     (412, HINT, "Start again from the beginning."),
     (413, HINT, "Confirm your manager and start your career."),
     (414, HINT, "You must spend every skill point first."),

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Make every sound in data/snd/: effects, jingles, the title music and the voice.
 
 Usage (from the repository root, with python3-numpy, vorbis-tools and espeak-ng):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The title music: an original piece for drums, bass, pad and a lead hook, in A minor at
 105 beats a minute, 28 bars (64 seconds).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The spoken sounds: espeak-ng's voice for the referee's count and the tutorial clips.
 
 Clip k of the tutorial is played when the tour reaches the panel it reads out: clip 1

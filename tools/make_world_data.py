@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Rebuild Korvanta's world data files in data/.
 
 Writes data/nation.ini, data/weights.ini and the seventeen

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of ./play, ./test and CI: installs the Debian packages the build needs when
 # any is missing, then configures and builds one build folder.
 #   tools/setup.sh <build-dir> <build-type> <sanitize ON|OFF> [cmake options...] [-- targets...]
@@ -33,6 +34,7 @@ packages=(
     python3-numpy vorbis-tools espeak-ng
     python3-pil fonts-dejavu-core fonts-liberation
     fonts-dejavu-extra
+    desktop-file-utils appstream groff-base
 )
 
 missing=()

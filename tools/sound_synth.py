@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Building blocks for Korvanta's synthesised sounds (numpy only).
 
 Everything works on float arrays at RATE samples a second, mono as shape (n,)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game, the sound tests and the art decoder's tests with ThreadSanitizer (clang)
 # into build/tsan and runs, headless: the sound engine's tests (the music thread and the
 # mixer), the program that ends with music playing, the art decoding threads' tests, and a

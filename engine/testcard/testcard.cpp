@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file testcard.cpp engine-testcard: draws the test card with one renderer and saves
  *  the frame, so the renderers can be compared picture to picture. */
 #include <cstdio>

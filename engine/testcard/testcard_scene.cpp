@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file testcard_scene.cpp The test card's pictures and its one frame. */
 #include "engine/testcard/testcard_scene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file testcard_scene.h The test card: one frame that uses every 2D operation and
  *  every text mode, from pictures made in code, so the two renderers can be compared. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file booking.cpp Challenges and the fight schedule. */
 #include "game/career/booking.h"
 

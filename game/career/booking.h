@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file booking.h The fight schedule of the stable: whom a boxer may challenge and when,
  *  booking and cancelling a fight with its rounds and purse, and which fights are still to
  *  come. The fight table is the one record of a booking; the booked flags follow it. */

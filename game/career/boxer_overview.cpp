@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file boxer_overview.cpp The fight history, the ranking graph and the scouting's view
  *  of potentials. */
 #include "game/career/boxer_overview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file boxer_overview.h What the manager's file on one of his boxers shows: his latest
  *  fights with their results, his ranking month by month, and his potentials as the
  *  manager's scouting sees them. The overview draws these; nothing here draws. */

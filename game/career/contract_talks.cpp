@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file contract_talks.cpp Talks, releases and renewals. */
 #include "game/career/contract_talks.h"
 

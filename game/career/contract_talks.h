@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file contract_talks.h The contract tab: talking to a boxer, releasing him, renewing. */
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances.cpp Money in and out, month by month. */
 #include "game/career/finances.h"
 

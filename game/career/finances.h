@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file finances.h The monthly books: paying for equipment and staff, new prices, red
  *  months, sponsor offers and the charisma income; the choices on the finances screen. */
 #pragma once

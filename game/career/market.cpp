@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file market.cpp Searching, sorting, offering and signing. */
 #include "game/career/market.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "game/career/exchange_order.h"
+#include "game/career/stable_opponent.h"
 #include "game/world/messages.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -15,6 +19,9 @@ constexpr int filterSkill[7] = {STRENGTH, AGILITY,   ENDURANCE, QUICKNESS,
 constexpr int UNRANKED_FROM = 101;
 constexpr int AGE_LOWEST = 16;
 constexpr int AGE_HIGHEST = 40;
+constexpr int SKILL_MINIMUM_LOWEST = 1;
+constexpr int SKILL_MINIMUM_HIGHEST = 100;
+constexpr int COUNT_HIGHEST = 99;
 constexpr int PORTRAITS_TO_DRAW = 37;
 // A starting stable that cannot be filled (a world without enough light, lowly ranked free
 // agents) stops short instead of drawing for ever.
@@ -48,6 +55,13 @@ bool Kept(const BoxerRecord& b, int mode) {
     return true;
 }
 
+// The skill of a column 2..8 of the skills view.
+Skill SkillOfColumn(int column) {
+    static constexpr Skill skillOfColumn[9] = {STRENGTH, STRENGTH,  STRENGTH,  QUICKNESS, AGILITY,
+                                               STAMINA,  ENDURANCE, TECHNIQUE, CHARISMA};
+    return skillOfColumn[std::clamp(column, 2, 8)];
+}
+
 // Whether entry a comes before entry b in the column's order.
 bool Before(int mode, int column, const BoxerRecord& a, const BoxerRecord& b) {
     if (column == 1) return std::strncmp(SurnameOf(a), SurnameOf(b), NAME_LENGTH + 1) < 0;
@@ -61,10 +75,42 @@ bool Before(int mode, int column, const BoxerRecord& a, const BoxerRecord& b) {
             default: return a.category > b.category;
         }
     }
-    static constexpr Skill skillOfColumn[9] = {STRENGTH, STRENGTH,  STRENGTH,  QUICKNESS, AGILITY,
-                                               STAMINA,  ENDURANCE, TECHNIQUE, CHARISMA};
-    Skill s = skillOfColumn[std::clamp(column, 2, 8)];
+    Skill s = SkillOfColumn(column);
     return a.skill[s] > b.skill[s];
+}
+
+// The column's order as a key a boxer, so the fast sort compares plain numbers in exactly
+// Before's order: the figure itself, negated where the most come first; for the surname its
+// first eight bytes as one number, the rest compared only between equal beginnings.
+constexpr int PREFIX_BYTES = 8;
+struct ColumnKeys {
+    float number[BOXER_COUNT];
+    uint64_t prefix[BOXER_COUNT];
+};
+ColumnKeys columnKeys;
+
+float NumberKey(int mode, int column, const BoxerRecord& b) {
+    if (mode == SEARCH_BY_STATISTICS) {
+        switch (column) {
+            case 2: return -b.wins;
+            case 3: return -b.draws;
+            case 4: return b.losses;
+            case 5: return -b.koWins;
+            case 6: return b.age;
+            default: return -b.category;
+        }
+    }
+    return -b.skill[SkillOfColumn(column)];
+}
+
+uint64_t NamePrefix(const char* name) {
+    uint64_t prefix = 0;
+    bool ended = false;
+    for (int k = 0; k < PREFIX_BYTES; ++k) {
+        ended = ended || name[k] == '\0';
+        prefix = prefix << 8 | (ended ? 0u : static_cast<unsigned char>(name[k]));
+    }
+    return prefix;
 }
 
 // Another portrait than every other boxer of the stable has.
@@ -139,15 +185,86 @@ void SearchBoxers(int mode) {
 }
 
 void SortResults(int mode, int column) {
-    int16_t* results = world.searchResults;
     const int count = std::clamp<int>(world.searchResultCount, 0, BOXER_COUNT);
-    // The exchange sort of every pair keeps the order stable from run to run.
-    for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < count; ++j) {
-            if (Before(mode, column, world.boxers[results[i]], world.boxers[results[j]]))
-                std::swap(results[i], results[j]);
-        }
+    int16_t* results = world.searchResults;
+    for (int i = 0; i < count; ++i)
+        if (!IsBoxerIndex(results[i])) return; // a list that names nobody has no order
+    ColumnKeys& keys = columnKeys;
+    if (column == 1) {
+        for (int i = 0; i < count; ++i)
+            keys.prefix[results[i]] = NamePrefix(SurnameOf(world.boxers[results[i]]));
+        FastExchangeSort(results, count, [&keys](int16_t a, int16_t b) {
+            if (keys.prefix[a] != keys.prefix[b]) return keys.prefix[a] < keys.prefix[b];
+            // The same first eight bytes: equal names when they ended there, else the rest.
+            if ((keys.prefix[a] & 0xFF) == 0) return false;
+            return std::strncmp(SurnameOf(world.boxers[a]) + PREFIX_BYTES,
+                                SurnameOf(world.boxers[b]) + PREFIX_BYTES,
+                                NAME_LENGTH + 1 - PREFIX_BYTES) < 0;
+        });
+        return;
     }
+    bool numbers = true;
+    for (int i = 0; i < count; ++i) {
+        const float key = NumberKey(mode, column, world.boxers[results[i]]);
+        keys.number[results[i]] = key;
+        numbers = numbers && key == key;
+    }
+    // A skill that is no number ties with everything, which no order but the exchange sort's
+    // own can follow.
+    if (!numbers) {
+        ExchangeSortResults(mode, column);
+        return;
+    }
+    FastExchangeSort(results, count,
+                     [&keys](int16_t a, int16_t b) { return keys.number[a] < keys.number[b]; });
+}
+
+void ExchangeSortResults(int mode, int column) {
+    const int count = std::clamp<int>(world.searchResultCount, 0, BOXER_COUNT);
+    ExchangeSort(world.searchResults, count, [mode, column](int16_t a, int16_t b) {
+        return Before(mode, column, world.boxers[a], world.boxers[b]);
+    });
+}
+
+bool BoxerComesBefore(int mode, int column, int a, int b) {
+    if (!IsBoxerIndex(a) || !IsBoxerIndex(b)) return false;
+    return Before(mode, column, world.boxers[a], world.boxers[b]);
+}
+
+FilterRange RangeOfFilter(int filter) {
+    if (filter >= FILTER_MIN_STRENGTH && filter <= FILTER_MIN_CHARISMA)
+        return {SKILL_MINIMUM_LOWEST, SKILL_MINIMUM_HIGHEST, false};
+    switch (filter) {
+        case FILTER_CATEGORY: return {0, CATEGORY_COUNT, true};
+        case FILTER_AGE_MIN:
+        case FILTER_AGE_MAX: return {AGE_LOWEST, AGE_HIGHEST, false};
+        default: return {0, COUNT_HIGHEST, false};
+    }
+}
+
+bool StepSearchFilter(int filter, int step) {
+    if (filter < 0 || filter >= SEARCH_FILTER_COUNT || step == 0) return false;
+    const FilterRange range = RangeOfFilter(filter);
+    int16_t& value = world.searchFilters[filter];
+    const int direction = step < 0 ? -1 : 1;
+    if (range.wraps) {
+        const int span = range.highest - range.lowest + 1;
+        const int held = std::clamp<int>(value, range.lowest, range.highest);
+        value =
+            static_cast<int16_t>((held - range.lowest + direction + span) % span + range.lowest);
+        return true;
+    }
+    int stepped = value + direction;
+    // A value left outside the range (a cleared filter is 0) comes back in at its nearer end.
+    if (stepped < range.lowest) {
+        if (direction < 0) return false;
+        stepped = range.lowest;
+    } else if (stepped > range.highest) {
+        if (direction > 0) return false;
+        stepped = range.highest;
+    }
+    value = static_cast<int16_t>(stepped);
+    return true;
 }
 
 bool MakeContractOffer(int boxer, int years, int percent) {
@@ -155,6 +272,8 @@ bool MakeContractOffer(int boxer, int years, int percent) {
         RaiseMessage(MESSAGE_OFFER_INCOMPLETE);
         return false;
     }
+    // The signing's message tells this boxer's terms.
+    world.negotiatingBoxer = static_cast<int16_t>(boxer);
     if (FirstEmptySlot() < 0 || world.stableCount >= STABLE_SLOTS) {
         RaiseMessage(MESSAGE_STABLE_FULL);
         return false;
@@ -162,6 +281,11 @@ bool MakeContractOffer(int boxer, int years, int percent) {
     BoxerRecord& b = world.boxers[boxer];
     if (b.owner != OWNER_FREE) {
         RaiseMessage(MESSAGE_OFFER_REFUSED); // a retired or signed boxer takes no offer
+        return false;
+    }
+    // Signed, he would meet one of his new stablemates in a fight already booked.
+    if (BookedAgainstStable(boxer)) {
+        RaiseMessage(MESSAGE_OPPONENT_OF_OWN_BOXER);
         return false;
     }
     const float reputation = world.manager.reputation;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file month_advance.cpp Moving the world forward a month. The order of the steps and of
  *  their draws is part of the rule. */
 #include "game/career/month_advance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file month_advance.h The whole world one month on: free agents drift and challenge for
  *  ranks, retired boxers are replaced, contracts run down, everyone ages at the new year, the
  *  books are kept and the month's message raised. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file new_manager.cpp Creating the player's manager. */
 #include "game/career/new_manager.h"
 

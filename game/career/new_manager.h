@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file new_manager.h The rules of the new-manager screen and of the quick start. */
 #pragma once
 

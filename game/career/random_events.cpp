@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file random_events.cpp Windfalls and misfortunes. */
 #include "game/career/random_events.h"
 

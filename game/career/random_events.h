@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file random_events.h The four random events a month-end may bring. */
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ranking_view.cpp The ranking rows, paging, and the steps of the rankings screen's
  *  arrows. */
 #include "game/career/ranking_view.h"

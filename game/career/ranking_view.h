@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ranking_view.h What the rankings screen browses: the ranking rows of a category, its
  *  pages, the stable's boxers one by one and the month a new fight is set for. */
 #pragma once

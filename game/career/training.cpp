@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file training.cpp Training allocation and the monthly training rule. */
 #include "game/career/training.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file training.h Spreading a boxer's 25 training points, and what a month of training
  *  does to him. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file commentary.cpp The play-by-play list and the ring view's caption, as text logic:
  *  the screen draws what these return. */
 #include "game/fight/commentary.h"

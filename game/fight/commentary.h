@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file commentary.h The words of a fight: the play-by-play list of the commentary view
  *  (which line, its marker and time, when it is committed, how the view scrolls) and the
  *  three caption lines of the ring view as interface-text numbers with their arguments. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_detail.h Small helpers the fight's rule files share: the current record, the
  *  boxer of a side, sounds through the state's sink. Not for the screens. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_draws.h The fight's draws taken inline: a tick borrows the one generator's state,
  *  draws from it exactly as R and U would, and hands it back. Not for the screens. */
 #pragma once

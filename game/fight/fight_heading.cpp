@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_heading.cpp The tables behind the fighters' headings, worked out once, and the
  *  ring's arcsine formula itself for the offsets they cannot settle. */
 #include "game/fight/fight_heading.h"

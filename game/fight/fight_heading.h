@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_heading.h Which way a fighter faces: the whole-degree heading from his offset to
  *  the opponent, as the ring's arcsine formula gives it, found without the arcsine or a square
  *  root. The angles at which each whole degree of the formula begins are worked out once; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_result.h The end of a fight on the world tables: the instant result of the
  *  monitor icon, the booking of an outcome into records, ranks and titles on entering the
  *  result screen, and the purse credited on leaving it. */
@@ -18,6 +19,12 @@ struct BookedResult {
     bool winnerHoldsTitle = false; // the winner holds rank 1 after the moves
     const char* picture = nullptr; // the result picture
 };
+
+// The outcome a fight record holds: OUTCOME_NONE while it is not fought, and for a record
+// whose winner did not fight in it.
+FightOutcome OutcomeOf(int fightIndex);
+// The picture of the result screen for an outcome; null for OUTCOME_NONE.
+const char* ResultPicture(FightOutcome outcome);
 
 // Entering the result screen: records, charisma and potentials, ranks and titles, the
 // manager's counters and the last results. Nothing is booked for a fight without a winner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_round.cpp The frame of each round: setting a fight up, the start of a round,
  *  the corner between rounds, the three judges and the decision, and the towel. */
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_simulation.cpp One tick of one fighter: turning, footwork, punches, hits and
  *  knockdowns, the count's corner walk, getting up, and the referee's stoppages. The draws
  *  happen in the order the rules are written, so a seed replays a bout exactly. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_sound.h The sounds of a fight as the rules start them: a small interface the
  *  fight screen fills with the engine's clips, with a silent sink and a recording sink so a
  *  whole fight can run headless. */

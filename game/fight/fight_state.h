@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_state.h The state of the one fight being played: both fighters in the ring,
  *  the round statistics and the judges' cards, the count and the clock, and every rule that
  *  moves them. The fight screen and the headless driver call exactly these operations. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_timing.cpp The pacing of a fight, once a frame: fighter ticks every 12·S ms,
  *  the round clock every 120·S ms, the referee's count every 850 ms of real time, and the
  *  closing of a stopped fight. The clock is the caller's, so a driver may run at full speed. */

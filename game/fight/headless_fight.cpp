@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file headless_fight.cpp The headless fight driver: corner, round, pacing, as the screens
  *  will run them, as fast as the rules allow. */
 #include "game/fight/headless_fight.h"

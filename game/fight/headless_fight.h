@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file headless_fight.h A whole fight without a screen: the same pacing, corner and round
  *  rules the fight screen calls, on a fake clock that jumps to the next due step. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file instant_result.cpp The monitor icon: a fight decided at once from the two boxers'
  *  skill sums, without the simulation. */
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file result_booking.cpp Booking a fought fight: both boxers' records, the player's
  *  boxer's charisma and potentials, ranks and titles, the manager's counters and last
  *  results, and the purse. */
@@ -29,6 +30,23 @@ const FightRecord* FoughtRecord(int fightIndex) {
 
 } // namespace
 
+FightOutcome OutcomeOf(int fightIndex) {
+    const FightRecord* f = FoughtRecord(fightIndex);
+    if (!f) return OUTCOME_NONE;
+    if (f->winner == WINNER_DRAW) return OUTCOME_DRAW;
+    return f->winner == f->boxerA ? OUTCOME_A_WON : OUTCOME_B_WON;
+}
+
+const char* ResultPicture(FightOutcome outcome) {
+    switch (outcome) {
+        case OUTCOME_DRAW: return "data/gfx/DRAW.jpg";
+        case OUTCOME_A_WON: return "data/gfx/VICTORY.jpg";
+        case OUTCOME_B_WON: return "data/gfx/LOST.jpg";
+        case OUTCOME_NONE: break;
+    }
+    return nullptr;
+}
+
 void SwapToRank(int boxer, int rank) {
     if (!IsBoxerIndex(boxer)) return;
     BoxerRecord& moving = world.boxers[boxer];
@@ -54,7 +72,7 @@ BookedResult BookFightResult(int fightIndex) {
     ClearSelection();
     if (f->winner == WINNER_DRAW) {
         booked.outcome = OUTCOME_DRAW;
-        booked.picture = "data/gfx/DRAW.jpg";
+        booked.picture = ResultPicture(booked.outcome);
         ++a.draws;
         ++b.draws;
         ++counters[COUNTER_DRAWS];
@@ -64,7 +82,7 @@ BookedResult BookFightResult(int fightIndex) {
 
     if (f->winner == f->boxerA) {
         booked.outcome = OUTCOME_A_WON;
-        booked.picture = "data/gfx/VICTORY.jpg";
+        booked.picture = ResultPicture(booked.outcome);
         a.skill[CHARISMA] += R(2);
         if (a.skill[CHARISMA] > 99) a.skill[CHARISMA] = 99;
         for (int16_t& potential : a.potential) {
@@ -92,7 +110,7 @@ BookedResult BookFightResult(int fightIndex) {
     }
 
     booked.outcome = OUTCOME_B_WON;
-    booked.picture = "data/gfx/LOST.jpg";
+    booked.picture = ResultPicture(booked.outcome);
     a.skill[CHARISMA] -= R(2);
     if (a.skill[CHARISMA] < 1) a.skill[CHARISMA] = 1;
     ++b.wins;

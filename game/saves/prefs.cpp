@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file prefs.cpp Reading and writing the preferences file. */
 #include "game/saves/prefs.h"
 
@@ -78,6 +79,22 @@ void ReadPrefs() {
     prefs = PrefsFromImage(image, got);
     // A value this build cannot use takes its default, and the file is made sound again.
     if (NormalizePrefs(prefs)) WritePrefs();
+}
+
+bool StoreSearchView(uint8_t view) {
+    prefs.searchView = view;
+    const std::string path = PrefsPath();
+    if (path.empty()) return false; // no folder to keep it in: the player was told once
+    std::vector<uint8_t> image = MakePrefsImage(Prefs{});
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        uint8_t onDisk[PREFS_BYTES];
+        if (std::fread(onDisk, 1, sizeof onDisk, file) == sizeof onDisk)
+            image.assign(onDisk, onDisk + PREFS_BYTES);
+        std::fclose(file);
+    }
+    image[SEARCH_VIEW_AT] = view;
+    std::string error;
+    return WriteFileAtomically(path, image.data(), image.size(), error);
 }
 
 bool WritePrefs() {

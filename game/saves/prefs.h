@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file prefs.h The start-up options kept between runs: the 62-byte preferences file. */
 #pragma once
 #include <cstdint>
@@ -27,6 +28,11 @@ bool NormalizePrefs(Prefs& p);
 // Writes the whole file crash-safe; false (and the old file kept) when it cannot, or when
 // there is no per-user folder to write it in.
 bool WritePrefs();
+// The boxer-search screen's view, kept in memory and at once in the file, so the view a
+// player left survives a restart. Only its byte changes on disk: what else the file holds
+// (the window mode as the launcher wrote it, not as F11 left it) stays. Quiet; false when the
+// file cannot be written.
+bool StoreSearchView(uint8_t view);
 
 // The file image and back, for tests and the loader.
 std::vector<uint8_t> MakePrefsImage(const Prefs& p);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_checks.cpp The checks a loaded save must pass: the range of each value, then
  *  the values that must agree with each other. */
 #include "game/saves/save_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_checks.h Whether loaded tables are a game this build can run: every stored
  *  value within the range the game's rules keep it in, and the values that refer to each
  *  other in agreement, so no rule can be led outside a table. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_ranges.cpp The ranges the world's rules keep every stored value in. Each bound
  *  says which rule sets it; a bound is never tighter than what real play can write. */
 #include "game/saves/save_ranges.h"

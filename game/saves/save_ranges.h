@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_ranges.h The range of every value a save stores: what the game's own rules can
  *  write into each field, so that a load refuses any value a running game cannot hold. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_slot.cpp Saving and loading the ten slots: written crash-safe, read and
  *  checked whole before the game is touched. */
 #include "game/saves/save_slot.h"

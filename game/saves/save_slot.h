@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file save_slot.h The ten save slots: the world tables behind a 255-byte title, in the
  *  byte layout every build of the game reads and writes. */
 #pragma once

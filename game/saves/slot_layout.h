@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file slot_layout.h The byte layout of a save slot, walked once for writing and once for
  *  reading so the two can never disagree. Little-endian, field by field, no padding. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file launcher_screen.cpp Screen 4, the small launcher window: the renderer and
  *  fullscreen options, kept in the preferences, and the start button. */
 #include "engine/font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file new_manager_screen.cpp Screen 2, the new manager: his name, nation and age, and
  *  the five attributes bought from the pool. The rules are in new_manager.cpp. */
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file options_screen.cpp Screen 12: the ten save slots by their titles, a selection,
  *  and the load, save and new-game buttons. */
 #include "game/screens/options_screen.h"
@@ -56,17 +57,24 @@ int SlotAtHeight(int y) {
     return slot < 0 ? 0 : (slot >= SAVE_SLOT_COUNT ? SAVE_SLOT_COUNT - 1 : slot);
 }
 
+// A load or a save leads to the overview and closes the options: ESC there opens them anew,
+// as after leaving them by a navigation button.
+void LeaveForTheOverview() {
+    shell.optionsOpen = 0;
+    RequestScreen(SCREEN_OVERVIEW);
+}
+
 void PressButton(int button) {
     switch (button) {
         case HOTSPOT_LOAD:
             // A refused load has said why and left the game as it was.
-            if (LoadSlot(options.selected)) RequestScreen(SCREEN_OVERVIEW);
+            if (LoadSlot(options.selected)) LeaveForTheOverview();
             break;
         case HOTSPOT_SAVE:
             if (!shell.gameInProgress) break; // nothing to save before a career is under way
             if (SaveSlot(options.selected)) {
                 ReadSlotTitles(); // the row shows the new title should the overview refuse
-                RequestScreen(SCREEN_OVERVIEW);
+                LeaveForTheOverview();
             }
             break;
         case HOTSPOT_NEW_GAME:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file options_screen.h What the options screen keeps between visits, for the shell and
  *  its scripted runs to read. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_left_views.cpp The overview's left views of the selected boxer: the
  *  turning 3D model wearing his portrait (or, with the software renderer, the portrait
  *  itself), his fight history and his ranking graph. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_parts.h What the files of the boxer overview share among themselves: its
  *  hotspots, its picture and the regions it draws from, and the routines of its left views
  *  and tabs. Nothing outside game/screens/overview_*.cpp includes it. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_screen.cpp Screen 3, the boxer overview: the manager's home screen. The
  *  stable's buttons on the right, the selected boxer three ways on the left, his four tabs
  *  below. The left views and the tabs have files of their own (overview_*.cpp). */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_screen.h What the boxer overview keeps between visits, for the shell and
  *  its scripted runs to read. */
 #pragma once

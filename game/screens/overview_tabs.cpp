@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_tabs.cpp The overview's tab panel: the statistics with their potentials,
  *  the personal details, and the contract with its talk, release and renew buttons. The
  *  training tab has a file of its own. */

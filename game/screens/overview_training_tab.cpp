@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_training_tab.cpp The overview's training tab: the 25 points of the shown
  *  boxer over the six training types, with held + and - buttons and a reset. The rules are
  *  in game/career/training.cpp. */

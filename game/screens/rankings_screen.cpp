@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file rankings_screen.cpp Screen 6: the ranking of any category twenty boxers a page, the
  *  player's boxer and a chosen opponent side by side, and booking or cancelling a fight. The
  *  rules are in game/career/booking and ranking_view. */

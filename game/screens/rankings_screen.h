@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file rankings_screen.h What the rankings screen keeps to itself, for the scripted mode's
  *  probes. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screens.h The enter, draw and input routines of the shell's own screens; the
  *  screen table lists them by number. */
 #pragma once
@@ -22,6 +23,11 @@ void EnterOverviewScreen();
 void DrawOverviewScreen();
 void OverviewScreenInput();
 
+// Screen 7: the boxer market.
+void EnterMarketScreen();
+void DrawMarketScreen();
+void MarketScreenInput();
+
 // Screen 12: options, load and save.
 void EnterOptionsScreen();
 void DrawOptionsScreen();
@@ -31,3 +37,13 @@ void OptionsScreenInput();
 void EnterRankingsScreen();
 void DrawRankingsScreen();
 void RankingsScreenInput();
+
+// Screen 11: the coming month's fights, the latest results and the next-month button.
+void EnterNextMonthScreen();
+void DrawNextMonthScreen();
+void NextMonthScreenInput();
+
+// Screen 10: the result of the fight just ended.
+void EnterResultScreen();
+void DrawResultScreen();
+void ResultScreenInput();

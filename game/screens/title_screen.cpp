@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file title_screen.cpp Screen 1, the title: new career, load, quick start and quit. */
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file art_loading.cpp The shared art every screen draws from, loaded once the game window
  *  is open, behind the maker's logo while his jingle plays. */
 #include <algorithm>

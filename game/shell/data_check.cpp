@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file data_check.cpp Checking the data the game cannot do without, before any window. */
 #include "game/shell/data_check.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/data_folder.h"
 #include "engine/data_path.h"
 #include "engine/font_glyphs.h"
 #include "engine/image_load.h"
@@ -119,8 +121,11 @@ bool CheckFontFile(const char* path, const KGlyph* glyphs, std::string& problem)
 }
 
 bool CheckGameData(std::string& problem) {
-    // Named by their full paths, so the player sees which folder the game read.
-    auto full = [](const char* file) { return std::string(ProgramPath(file)); };
+    // Named by their full paths in the data folder found, so the player sees which folder
+    // the game read ("data/..." names stand for that folder).
+    auto full = [](const char* file) {
+        return DataFilePath(std::strncmp(file, "data/", 5) == 0 ? file + 5 : "");
+    };
     if (!CheckWorldDataFiles(full("data"), problem)) return false;
     if (!CheckLanguageFile(full("data/languages.ini").c_str(), problem)) return false;
     for (const LayoutFile& layout : layoutFiles)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file data_check.h The data files the game cannot do without, checked whole before the
  *  first window opens: a missing or damaged one stops the game with a clear message instead
  *  of an empty world or a blank screen. */
@@ -9,7 +10,7 @@
 struct KGlyph;
 
 // The world files, the language file, the two layout files, the two fonts and the shared
-// art, in that order, from the data folder beside the program. False with one sentence
+// art, in that order, from the data folder found. False with one sentence
 // naming the first file that is missing or damaged and what is wrong with it.
 bool CheckGameData(std::string& problem);
 

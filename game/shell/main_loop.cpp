@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file main_loop.cpp The frame loop of the game window, its global keys and the pointer. */
 #include "game/shell/main_loop.h"
 
@@ -9,6 +10,7 @@
 #include "game/fight/fight_state.h"
 #include "game/saves/prefs.h"
 #include "game/shell/screen_table.h"
+#include "game/shell/screenshot_notice.h"
 #include "game/shell/script_player.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
@@ -73,6 +75,7 @@ void DrawShellFrame(KDisplayWindow* window) {
     window->SetView(0, 0, 0, 1, true);
     DrawScreen();
     HandleInput(); // and, at its end, the screen asked for
+    DrawScreenshotNotice(window);
     DrawPointer();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file main_loop.h The game window's frame loop: the global keys, the screen, the pointer
  *  and its shadow, the present; and the frame helpers the start-up shares with it. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_table.cpp The screens by number and the shell's three routines of every
  *  frame: enter, draw with the overlays, and input in its fixed order. */
 #include "game/shell/screen_table.h"
@@ -28,11 +29,11 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
     {nullptr, nullptr, nullptr},                                          // 5 finances
     {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
-    {nullptr, nullptr, nullptr},                                          // 7 boxer search
+    {EnterMarketScreen, DrawMarketScreen, MarketScreenInput},             // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner
     {nullptr, nullptr, nullptr},                                          // 9 fight
-    {nullptr, nullptr, nullptr},                                          // 10 result
-    {nullptr, nullptr, nullptr},                                          // 11 next month
+    {EnterResultScreen, DrawResultScreen, ResultScreenInput},             // 10 result
+    {EnterNextMonthScreen, DrawNextMonthScreen, NextMonthScreenInput},    // 11 next month
     {EnterOptionsScreen, DrawOptionsScreen, OptionsScreenInput},          // 12 options
 };
 static_assert(sizeof screenTable / sizeof screenTable[0] == SCREEN_COUNT + 1);

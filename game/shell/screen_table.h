@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_table.h The enter, draw and input routines of each screen number, and the
  *  shell's three entry points the main loop runs every frame.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_parser.cpp Reading a scripted-mode file: one command a line, checked whole
  *  before the program starts, so a typing slip is reported at once with its line. */
 #include "game/shell/script_player.h"
@@ -18,11 +19,12 @@ struct NamedKey {
     const char* name;
     int code;
 };
-constexpr int NAMED_KEY_COUNT = 9;
+constexpr int NAMED_KEY_COUNT = 10;
 constexpr NamedKey namedKeys[NAMED_KEY_COUNT] = {
     {"ESCAPE", KEY_ESCAPE}, {"RETURN", KEY_RETURN}, {"BACKSPACE", KEY_BACKSPACE},
     {"SPACE", KEY_SPACE},   {"TAB", KEY_TAB},       {"LEFT", KEY_LEFT},
     {"RIGHT", KEY_RIGHT},   {"UP", KEY_UP},         {"DOWN", KEY_DOWN},
+    {"LSHIFT", KEY_LSHIFT},
 };
 static_assert(sizeof namedKeys / sizeof namedKeys[0] == NAMED_KEY_COUNT);
 

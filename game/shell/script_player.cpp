@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_player.cpp Playing a script into the running program: the frame clock, input
  *  fed through the window as desktop events, expectations and screenshots. */
 #include "game/shell/script_player.h"

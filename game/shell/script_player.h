@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_player.h Scripted mode: recorded input fed into the real program on a fixed
  *  frame clock, with expectations and screenshots, for the end-to-end tests and for anyone
  *  who wants to see a screen without clicking. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_probes.cpp Finding a probe by name in every table, and the save slots'
  *  titles read from their files. */
 #include <string>
@@ -13,6 +14,8 @@ const std::span<const Probe> probeTables[] = {
     shellProbes,
     overviewProbes,
     rankingsProbes,
+    marketProbes,
+    nextMonthProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

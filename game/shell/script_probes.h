@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_probes.h The named values a script's expectations read, in tables: the
  *  shell's own and one for each screen that has values worth watching, each in a file of its
  *  own under game/shell/probes. */
@@ -19,3 +20,5 @@ inline std::string ProbeNumber(long long value) {
 extern const std::span<const Probe> shellProbes;
 extern const std::span<const Probe> overviewProbes;
 extern const std::span<const Probe> rankingsProbes;
+extern const std::span<const Probe> marketProbes;
+extern const std::span<const Probe> nextMonthProbes;

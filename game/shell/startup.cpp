@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file startup.cpp Start-up and shut-down in their fixed order, and the window event hook. */
 #include "game/shell/startup.h"
 
@@ -156,7 +157,7 @@ int RunGame(const StartOptions& options) {
     if (!CheckGameData(damaged)) {
         ShowStartMessage("Korvanta cannot start",
                          damaged + "\n\nPlease reinstall the game's data.");
-        return RUN_DATA_DAMAGED;
+        return RUN_NO_DATA;
     }
     if (*UserDataFolder() == '\0') {
         const std::string why = std::string(UserDataFolderProblem()) +
@@ -202,7 +203,7 @@ int RunGame(const StartOptions& options) {
         if (!damaged.empty()) ShowMessage("Korvanta cannot go on", damaged.c_str());
         StopScript();
         TearDown();
-        return RUN_DATA_DAMAGED;
+        return RUN_NO_DATA;
     }
     LoadTexts(prefs.language);
     shell.screen = SCREEN_TITLE;

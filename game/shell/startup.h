@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file startup.h The program from start to end: preferences, sounds, the launcher, the game
  *  window, the shared art, a new world and the title, the main loop, and the orderly
  *  tear-down. */
@@ -20,9 +21,10 @@ struct StartOptions {
 enum RunStatus : int {
     RUN_OK = 0,
     RUN_SCRIPT_FAILED = 1,  // an expectation of the script did not hold
-    RUN_NO_DISPLAY = 2,     // not even the launcher window could be opened
+    RUN_NO_DATA = 1,        // no data folder, or a file in it the game needs missing or damaged
+    RUN_USAGE_ERROR = 2,    // the command line was not understood
     RUN_NO_GAME_WINDOW = 3, // the game window could not be opened with the chosen renderer
-    RUN_DATA_DAMAGED = 4,   // a data file the game cannot do without is missing or damaged
+    RUN_NO_DISPLAY = 4      // not even the launcher window could be opened
 };
 
 // Runs the whole program; the exit status.

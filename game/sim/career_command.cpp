@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file career_command.cpp The career command. */
 #include "game/sim/career_command.h"
 
@@ -15,6 +16,28 @@
 namespace {
 
 constexpr int DEFAULT_MONTHS = 432;
+
+const char usage[] =
+    "Usage: korvanta-sim career [OPTION]...\n"
+    "Play a whole career month by month and print a line a year.\n"
+    "\n"
+    "  --seed=N                 the world and the career of seed N; default the clock\n"
+    "  --months=M               how many months to play at most (1..10000); default 432\n"
+    "  --policy=sensible|random how the manager decides; default sensible\n"
+    "  --age=A                  the manager's age at the start (18..40); default 25\n"
+    "  --json                   the month-by-month figures and every message as JSON\n"
+    "  -h, --help               this text\n";
+
+enum : int { OPTION_MONTHS = SIM_OPTION_OWN, OPTION_AGE, OPTION_POLICY };
+
+const option options[] = {
+    {"seed", required_argument, nullptr, SIM_OPTION_SEED},
+    {"months", required_argument, nullptr, OPTION_MONTHS},
+    {"age", required_argument, nullptr, OPTION_AGE},
+    {"policy", required_argument, nullptr, OPTION_POLICY},
+    {"json", no_argument, nullptr, SIM_OPTION_JSON},
+    {nullptr, 0, nullptr, 0},
+};
 
 std::string StableLine() {
     std::string line;
@@ -69,35 +92,32 @@ void MonthJson(std::string& out, const CareerDriver& driver, bool first) {
 } // namespace
 
 int RunCareerCommand(int argc, char** argv, int first) {
-    SimOptions options(argc, argv, first);
+    KCommandLine line("korvanta-sim career", usage, CommandArgc(argc, first),
+                      CommandArgv(argv, first), options);
     bool seeded = false, json = false;
-    long seed = 0, months = DEFAULT_MONTHS, age = 25;
+    long long seed = 0, months = DEFAULT_MONTHS, age = 25;
     CareerDriver driver;
-    while (const char* arg = options.Next()) {
-        if (!std::strcmp(arg, "--seed")) {
-            seeded = options.TakeNumber("--seed", 0, 4294967295L, seed);
-        } else if (!std::strcmp(arg, "--months")) {
-            options.TakeNumber("--months", 1, 10000, months);
-        } else if (!std::strcmp(arg, "--age")) {
-            options.TakeNumber("--age", 18, 40, age);
-        } else if (!std::strcmp(arg, "--policy")) {
-            const char* name = options.Next();
-            if (name && !std::strcmp(name, "sensible")) {
-                driver.policy = CareerPolicy::SENSIBLE;
-            } else if (name && !std::strcmp(name, "random")) {
-                driver.policy = CareerPolicy::RANDOM;
-            } else {
-                options.Refuse("--policy is sensible or random");
-            }
-        } else if (!std::strcmp(arg, "--json")) {
-            json = true;
-        } else {
-            options.RefuseUnknown(arg);
+    while (int id = line.Next()) {
+        switch (id) {
+            case SIM_OPTION_SEED: seeded = line.Number(0, 4294967295LL, &seed); break;
+            case OPTION_MONTHS: line.Number(1, 10000, &months); break;
+            case OPTION_AGE: line.Number(18, 40, &age); break;
+            case OPTION_POLICY:
+                if (!std::strcmp(line.Value(), "sensible"))
+                    driver.policy = CareerPolicy::SENSIBLE;
+                else if (!std::strcmp(line.Value(), "random"))
+                    driver.policy = CareerPolicy::RANDOM;
+                else
+                    line.Refuse(std::string("--policy is sensible or random, not '") +
+                                line.Value() + "'");
+                break;
+            case SIM_OPTION_JSON: json = true; break;
+            default: break;
         }
-        if (options.Failed()) break;
     }
-    if (options.Failed()) return options.ReportRefusal();
+    if (line.Finish()) return line.Status();
 
+    if (!FindSimData()) return 1;
     SeedGenerator(seeded, static_cast<uint32_t>(seed));
     driver.dice.state = static_cast<uint32_t>(seed) ^ 0x5eed;
     world.month = 4;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file career_driver.cpp The two career policies and the month they play. */
 #include "game/sim/career_driver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file career_driver.h A whole career played headless through the rules the screens call,
  *  by a policy: a careful player, or one who takes random legal actions. */
 #pragma once

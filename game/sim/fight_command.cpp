@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fight_command.cpp The fight command: the distribution of outcomes of K fights, and
  *  for a single fight its cards and its play-by-play. */
 #include "game/sim/fight_command.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,7 +11,9 @@
 #include "engine/cp1252.h"
 #include "game/fight/fight_result.h"
 #include "game/fight/headless_fight.h"
+#include "game/sim/booked_fights.h"
 #include "game/sim/sim_options.h"
+#include "game/sim/sim_text.h"
 #include "game/world/generate.h"
 #include "game/world/labels.h"
 #include "game/world/world.h"
@@ -19,6 +21,36 @@
 namespace {
 
 constexpr int SIM_FIGHT = 0; // the fight record the command plays again and again
+
+const char usage[] =
+    "Usage: korvanta-sim fight --a=ID --b=ID [OPTION]...\n"
+    "Play K fights between boxers A (the player's corner) and B of a new world; one fight\n"
+    "prints its cards and its play-by-play, more print the distribution of outcomes.\n"
+    "\n"
+    "  --seed=N     the world of seed N; default the clock\n"
+    "  --a=ID       boxer A, 0..2499\n"
+    "  --b=ID       boxer B, 0..2499, another than A\n"
+    "  --count=K    how many fights (1..1000000); default 1\n"
+    "  --rounds=R   rounds of each fight (1..12); default 12\n"
+    "  --instant    decide each fight at once from the skill sums\n"
+    "  --book       with --instant: book each result and pay its purse, one after another\n"
+    "  --json       the outcome as JSON\n"
+    "  -h, --help   this text\n";
+
+enum : int { OPTION_A = SIM_OPTION_OWN, OPTION_B, OPTION_COUNT, OPTION_ROUNDS, OPTION_INSTANT,
+             OPTION_BOOK };
+
+const option options[] = {
+    {"seed", required_argument, nullptr, SIM_OPTION_SEED},
+    {"a", required_argument, nullptr, OPTION_A},
+    {"b", required_argument, nullptr, OPTION_B},
+    {"count", required_argument, nullptr, OPTION_COUNT},
+    {"rounds", required_argument, nullptr, OPTION_ROUNDS},
+    {"instant", no_argument, nullptr, OPTION_INSTANT},
+    {"book", no_argument, nullptr, OPTION_BOOK},
+    {"json", no_argument, nullptr, SIM_OPTION_JSON},
+    {nullptr, 0, nullptr, 0},
+};
 
 struct Tally {
     int count = 0;
@@ -33,28 +65,6 @@ struct RoundCards {
     int round;
     int cards[JUDGE_COUNT][FIGHTER_COUNT];
 };
-
-void Append(std::string& out, const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    out += text;
-}
-
-std::string JsonString(const std::string& cp1252) {
-    std::string out = "\"";
-    for (unsigned char c : Cp1252ToUtf8(cp1252)) {
-        if (c == '"' || c == '\\')
-            out += '\\', out += static_cast<char>(c);
-        else if (c < 0x20)
-            Append(out, "\\u%04x", c);
-        else
-            out += static_cast<char>(c);
-    }
-    return out + "\"";
-}
 
 void ResetRecord(int a, int b, int rounds) {
     FightRecord& f = world.fights[SIM_FIGHT];
@@ -164,38 +174,48 @@ std::string Json(const Tally& t, uint32_t seed, int a, int b, bool instant,
 } // namespace
 
 int RunFightCommand(int argc, char** argv, int first) {
-    SimOptions options(argc, argv, first);
-    bool seeded = false, json = false, instant = false, aGiven = false, bGiven = false;
-    long seed = 0, a = -1, b = -1, count = 1, rounds = 12;
-    while (const char* arg = options.Next()) {
-        if (!std::strcmp(arg, "--seed"))
-            seeded = options.TakeNumber("--seed", 0, 4294967295L, seed);
-        else if (!std::strcmp(arg, "--a"))
-            aGiven = options.TakeNumber("--a", 0, BOXER_COUNT - 1, a);
-        else if (!std::strcmp(arg, "--b"))
-            bGiven = options.TakeNumber("--b", 0, BOXER_COUNT - 1, b);
-        else if (!std::strcmp(arg, "--count"))
-            options.TakeNumber("--count", 1, 1000000, count);
-        else if (!std::strcmp(arg, "--rounds"))
-            options.TakeNumber("--rounds", 1, MAX_ROUNDS, rounds);
-        else if (!std::strcmp(arg, "--instant"))
-            instant = true;
-        else if (!std::strcmp(arg, "--json"))
-            json = true;
-        else
-            options.RefuseUnknown(arg);
-        if (options.Failed()) break;
+    KCommandLine line("korvanta-sim fight", usage, CommandArgc(argc, first),
+                      CommandArgv(argv, first), options);
+    bool seeded = false, json = false, instant = false, book = false, aGiven = false,
+         bGiven = false;
+    long long seed = 0, a = -1, b = -1, count = 1, rounds = 12;
+    while (int id = line.Next()) {
+        switch (id) {
+            case SIM_OPTION_SEED: seeded = line.Number(0, 4294967295LL, &seed); break;
+            case OPTION_A: aGiven = line.Number(0, BOXER_COUNT - 1, &a); break;
+            case OPTION_B: bGiven = line.Number(0, BOXER_COUNT - 1, &b); break;
+            case OPTION_COUNT: line.Number(1, 1000000, &count); break;
+            case OPTION_ROUNDS: line.Number(1, MAX_ROUNDS, &rounds); break;
+            case OPTION_INSTANT: instant = true; break;
+            case OPTION_BOOK: book = true; break;
+            case SIM_OPTION_JSON: json = true; break;
+            default: break;
+        }
     }
-    if (!options.Failed() && (!aGiven || !bGiven)) options.Refuse("fight needs --a ID and --b ID");
-    if (!options.Failed() && a == b) options.Refuse("--a and --b must be two different boxers");
-    if (options.Failed()) return options.ReportRefusal();
+    if (!line.Finish() && (!aGiven || !bGiven)) line.Refuse("fight needs --a=ID and --b=ID");
+    if (!line.Ended() && a == b) line.Refuse("--a and --b must be two different boxers");
+    if (!line.Ended() && book && !instant)
+        line.Refuse("--book needs --instant: only the monitor icon's fights are booked here");
+    if (!line.Ended() && book && count > MOST_BOOKED_FIGHTS)
+        line.Refuse("--book plays at most " + std::to_string(MOST_BOOKED_FIGHTS) +
+                    " fights, one record of the fight table each");
+    if (line.Ended()) return line.Status();
 
+    if (!FindSimData()) return 1;
     SeedGenerator(seeded, static_cast<uint32_t>(seed));
     if (!GenerateWorld()) return 1;
     int boxerA = static_cast<int>(a), boxerB = static_cast<int>(b);
     // Boxer A fights from the player's corner, as the game's fights always do.
     world.boxers[boxerA].owner = OWNER_PLAYER;
     world.manager.stable[0] = static_cast<int16_t>(boxerA);
+    if (book) {
+        // One world: every fight starts from where the last one left the two boxers.
+        const std::string report =
+            RunBookedFights({static_cast<uint32_t>(seed), boxerA, boxerB, static_cast<int>(count),
+                             static_cast<int>(rounds), json});
+        std::fwrite(report.data(), 1, report.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     const BoxerRecord savedA = world.boxers[boxerA];
     const BoxerRecord savedB = world.boxers[boxerB];
 

@@ -1,33 +1,28 @@
-/** @file sim_options.h Reading a simulator command's options, with plain refusals. */
+// SPDX-License-Identifier: GPL-3.0-or-later
+/** @file sim_options.h What the simulator's commands share in reading their options. */
 #pragma once
 #include <cstdint>
-#include <string>
 
-// Walks argv from a start index. Each Take* call consumes the option's value; a bad or
-// missing value records an error (the first one wins) and the command exits with status 2.
-class SimOptions {
-public:
-    SimOptions(int argc, char** argv, int first) : argc(argc), argv(argv), next(first) {}
+#include "engine/command_line.h"
 
-    // The next argument, or nullptr at the end.
-    const char* Next() { return next < argc ? argv[next++] : nullptr; }
-    bool TakeNumber(const char* option, long lo, long hi, long& value);
-    void Refuse(const std::string& why);
-    void RefuseUnknown(const char* arg) {
-        Refuse(std::string("unknown argument '") + arg + "' (try --help)");
-    }
-    // Prints the first refusal; the command's exit status for it.
-    int ReportRefusal() const;
-
-    bool Failed() const { return !error.empty(); }
-    const std::string& Error() const { return error; }
-
-private:
-    int argc;
-    char** argv;
-    int next;
-    std::string error;
+// The ids of the options several commands take; a command's own start at SIM_OPTION_OWN.
+enum SimOptionId : int {
+    SIM_OPTION_SEED = 1000,
+    SIM_OPTION_JSON,
+    SIM_OPTION_OWN,
 };
+
+// argv[first - 1] is the command's name, its options follow.
+inline int CommandArgc(int argc, int first) {
+    return argc - first + 1;
+}
+inline char** CommandArgv(char** argv, int first) {
+    return argv + first - 1;
+}
+
+// Finds the data folder the commands make their worlds from; false, told on standard
+// error, when there is none (the command then ends with status 1).
+bool FindSimData();
 
 // Common seeding: the given seed, or one from the clock as the game does.
 void SeedGenerator(bool seeded, uint32_t seed);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_command.h "korvanta-sim world": a new world, as a report or as JSON. */
 #pragma once
 

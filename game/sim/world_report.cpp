@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_report.cpp The category-by-category report of "korvanta-sim world". */
 #include "game/sim/world_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_report.h The simulator's plain-text view of a world. */
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file boxer_model.cpp The 3D boxer's place in the view, and turning him by dragging. */
 #include "game/ui/boxer_model.h"
 

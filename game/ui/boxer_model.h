@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file boxer_model.h The overview's 3D boxer: where he stands in the 3D view for his
  *  height, and how the pointer turns him (a drag across the boxer's square, on whichever
  *  window, sets his angle). */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hotspots.cpp The hotspot table, its hit test and highlight, and the layout files. */
 #include "game/ui/hotspots.h"
 

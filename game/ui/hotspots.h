@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hotspots.h The current screen's clickable rectangles with their highlight images,
  *  and the layout files the title and new-manager screens read them from. */
 #pragma once

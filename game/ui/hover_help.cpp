@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help.cpp Which help lines show for the pointer, and where they go. */
 #include "game/ui/hover_help.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help.h The help lines at the bottom of a screen for whatever the pointer is
  *  over: one table of rows for every screen, and the placement of their lines. */
 #pragma once

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hover_help_table.cpp Every screen's hover-help rows, screen by screen. A row's
  *  condition, choice or number reads the shared state (the world, the fight, the hotspots),
  *  never a screen's own. */
 #include <iterator>
 
-#include "game/career/contract_talks.h"
 #include "game/career/booking.h"
+#include "game/career/contract_talks.h"
+#include "game/career/market.h"
+#include "game/saves/prefs.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/hover_help.h"
 #include "game/ui/screen_numbers.h"
@@ -30,6 +33,11 @@ bool BookingShown() {
 }
 int CancelCost() {
     return CancellationCost(world.shownBooking);
+}
+
+// The boxer market's skill rows explain its minimum-skill filters, in its skills view only.
+bool MarketShowsSkills() {
+    return prefs.searchView != SEARCH_BY_STATISTICS;
 }
 
 // clang-format off
@@ -98,6 +106,29 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_RANKINGS, 0, 0, 65, 407, 218, 435, {222}, BookingShown},  // the booked date
     {SCREEN_RANKINGS, 0, 0, 245, 407, 400, 435, {223, 224}, BookingShown}, // the booked purse
     {SCREEN_RANKINGS, 0, 0, 430, 100, 750, 460, {225, 226, 227}},     // the list
+    // Boxer search: search and clear, the result list, the reputation line, the two check
+    // boxes, the chosen boxer's report and the offer; in the skills view the seven skill rows.
+    {SCREEN_SEARCH, 22, 22, 0, 0, 0, 0, {180}},                       // search
+    {SCREEN_SEARCH, 21, 21, 0, 0, 0, 0, {181}},                       // clear
+    {SCREEN_SEARCH, 0, 0, 430, 100, 750, 460, {182, 183, 184}},       // the result list
+    {SCREEN_SEARCH, 0, 0, 41, 105, 413, 116, {185, 186, 187}},        // reputation
+    {SCREEN_SEARCH, 0, 0, 41, 342, 211, 364, {188, 189}},             // unranked only
+    {SCREEN_SEARCH, 0, 0, 238, 342, 416, 364, {190, 191}},            // interested only
+    {SCREEN_SEARCH, 0, 0, 45, 132, 415, 255, {192, 193, 194}},        // the chosen boxer
+    {SCREEN_SEARCH, 27, 27, 0, 0, 0, 0, {195, 196, 197}},             // make the offer
+    {SCREEN_SEARCH, 0, 0, 51, 399, 228, 414, {166, 167}, MarketShowsSkills},  // strength
+    {SCREEN_SEARCH, 0, 0, 230, 399, 408, 414, {168, 169}, MarketShowsSkills}, // quickness
+    {SCREEN_SEARCH, 0, 0, 51, 420, 228, 439, {170, 171}, MarketShowsSkills},  // agility
+    {SCREEN_SEARCH, 0, 0, 230, 420, 408, 439, {172, 173}, MarketShowsSkills}, // stamina
+    {SCREEN_SEARCH, 0, 0, 51, 445, 228, 460, {174, 175}, MarketShowsSkills},  // endurance
+    {SCREEN_SEARCH, 0, 0, 230, 445, 408, 460, {176, 177}, MarketShowsSkills}, // technique
+    {SCREEN_SEARCH, 0, 0, 51, 465, 228, 482, {178, 179}, MarketShowsSkills},  // charisma
+    // Next month: the eye and monitor icons of the six rows, the next-month button; the left
+    // panel's latest results and title record.
+    {SCREEN_NEXT_MONTH, 7, 12, 0, 0, 0, 0, {278}},                    // watch the fight
+    {SCREEN_NEXT_MONTH, 13, 18, 0, 0, 0, 0, {279}},                   // decide it at once
+    {SCREEN_NEXT_MONTH, 19, 19, 0, 0, 0, 0, {280, 281}},              // next month
+    {SCREEN_NEXT_MONTH, 0, 0, 45, 245, 416, 385, {276, 277}},         // the latest results
 };
 // clang-format on
 

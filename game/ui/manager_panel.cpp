@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file manager_panel.cpp The panel of the manager's five attributes, drawn over a career
  *  screen until the next click closes it. */
 #include <iterator>

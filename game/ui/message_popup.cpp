@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file message_popup.cpp The framed popup of the pending message: its lines, worked out
  *  from the message table and the world, and their drawing over the current screen. */
 #include "game/ui/message_popup.h"
@@ -196,6 +197,10 @@ int PopupLineLeft(const PopupLine& line, float width, float widest) {
     if (axis + widest / 2 > rightmost) axis = rightmost - widest / 2;
     if (axis - widest / 2 < line.leftmost) axis = line.leftmost + widest / 2;
     return static_cast<int>(axis - width / 2);
+}
+
+void DrawPopupFrame() {
+    DrawFrame();
 }
 
 const char* PopupPicture(int message) {

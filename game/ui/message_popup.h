@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file message_popup.h What the popup of the pending message shows, worked out apart
  *  from drawing it so that every message can be checked without a window. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file navigation_bar.cpp The navigation bar as one table. */
 #include "game/ui/navigation_bar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file navigation_bar.h The six buttons along the top of every career screen: where each
  *  leads, its hint, the tutorial step it moves on, and where it is drawn from. */
 #pragma once

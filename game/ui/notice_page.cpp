@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file notice_page.cpp The calendar notice that any month advance leaves on the screen
  *  until the next click. */
 #include "game/ui/notice_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file notice_page.h The nine calendar notices shown after a month advance: which
  *  interface texts each page prints. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overlays.h What the frame draws over the current screen, and the panels every
  *  career screen shares. */
 #pragma once
@@ -8,6 +9,9 @@ class KGraphicBase;
 void DrawNoticePage();
 // The framed popup of the pending message (world.message above 0).
 void DrawMessagePopup();
+// The popup's frame with its solid ground, (190, 240)-(610, 402), for a box a screen draws
+// over itself in the popup's look (the result screen's injury notice).
+void DrawPopupFrame();
 // The manager's five attributes, while world.managerPanelOpen.
 void DrawManagerPanel();
 // Darkens the whole frame under a notice or a popup, so it stands apart from the screen

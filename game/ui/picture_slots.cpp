@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file picture_slots.cpp The numbered picture slots and their drawing. */
 #include "game/ui/picture_slots.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file picture_slots.h The 100 numbered pictures every screen draws from, with their
  *  animation frames. */
 #pragma once

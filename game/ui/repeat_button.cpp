@@ -1,7 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file repeat_button.cpp The held button's timing. */
 #include "game/ui/repeat_button.h"
-
-#include <algorithm>
 
 #include "game/ui/sound_effects.h"
 
@@ -23,7 +22,12 @@ bool RepeatButton::Due(int button, uint32_t now) {
 }
 
 void RepeatButton::Acted(uint32_t now) {
-    if (repeating) delay = static_cast<int16_t>(std::max<int>(delays.fastest, delay - delays.step));
+    if (repeating) {
+        int sooner = delay - delays.step;
+        if (sooner < delays.fastest)
+            sooner = delays.beyondFastest > 0 ? delays.beyondFastest : delays.fastest;
+        delay = static_cast<int16_t>(sooner);
+    }
     repeating = true;
     lastStep = now;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file repeat_button.h A button that repeats while it is held: the first step at once, the
  *  next after a delay, each repeat a little sooner down to the fastest. Refusals are heard,
  *  but not on every frame of a held press. */
@@ -9,6 +10,9 @@ struct RepeatDelays {
     int16_t step;       // each repeat comes this much sooner
     int16_t fastest;    // but never sooner than this
     int16_t refusalGap; // ms between two refusal sounds of one held press
+    // When set, the delay a repeat would cut below `fastest` becomes this one instead (the
+    // market's filters jump from 100 ms to 75 or 50); 0 keeps it at `fastest`.
+    int16_t beyondFastest = 0;
 };
 
 class RepeatButton {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_numbers.h The game's twelve screens by number, and which of them are career
  *  screens. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_request.cpp The one pending change of screen. */
 #include "game/ui/screen_request.h"
 

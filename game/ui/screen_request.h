@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_request.h A screen asks for another; the shell carries the change out at one
  *  point of the frame, once the frame's input is done. So no screen names the screen table,
  *  and the screen left never runs its input in the new screen's frame. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_input.cpp Waiting for the left button to come up, so that one press acts once. */
 #include "game/ui/shell_input.h"
 

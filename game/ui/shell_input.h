@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_input.h The small input helpers every screen uses. */
 #pragma once
 

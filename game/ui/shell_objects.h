@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_objects.h The engine objects the shell makes at start-up and every screen
  *  draws with: the window, the two fonts, the pointers and the 3D boxer. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_state.h What the screens share beyond the world tables: the shell's state. */
 #pragma once
 #include <cstdint>
@@ -25,7 +26,6 @@ struct ShellState {
     int16_t eventX = 0, eventY = 0;
     uint8_t typedCharacter = 0;
     float modelAngle = 0; // the overview's 3D boxer, turned by dragging
-    int16_t currentFight = -1;
 };
 
 extern ShellState shell;

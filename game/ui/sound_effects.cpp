@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file sound_effects.cpp The sound effects table and the one music stream. */
 #include "game/ui/sound_effects.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file sound_effects.h The sixteen sound effects by name, and the music stream. */
 #pragma once
 

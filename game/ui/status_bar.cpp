@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file status_bar.cpp The status bar and the hover help at the bottom of the career
  *  screens: money, age and record, the navigation strip, the manager and the date. */
 #include "game/ui/status_bar.h"
@@ -9,6 +10,7 @@
 #include "game/ui/screen_numbers.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
+#include "game/ui/skill_labels.h"
 #include "game/world/interface_texts.h"
 #include "game/world/labels.h"
 #include "game/world/world.h"
@@ -33,22 +35,6 @@ void DrawBottomFigures(KBitmapFont* font) {
                        165, 512);
 }
 
-// The names of the seven skills over the overview's statistics bars.
-struct SkillLabel {
-    int16_t text;
-    int16_t x, y;
-};
-constexpr SkillLabel skillLabels[SKILL_COUNT] = {
-    {67, 55, 403},  {68, 55, 426},  {69, 55, 449},  // strength, agility, endurance
-    {70, 240, 403}, {71, 240, 426}, {72, 240, 449}, // quickness, stamina, technique
-    {73, 55, 472},                                  // charisma
-};
-
-bool SkillLabelsShow() {
-    return shell.screen == SCREEN_OVERVIEW && world.overviewTab == 1 &&
-           IsBoxerIndex(world.selectedBoxer);
-}
-
 } // namespace
 
 void DrawStatusBar() {
@@ -63,10 +49,6 @@ void DrawStatusBar() {
             font->DrawTextRight(DateLabel(world.month, world.year).c_str(), 754, 71);
         }
     }
-    if (font != nullptr && SkillLabelsShow()) {
-        font->SetColor(0.95f, 0.95f, 0.95f, 1.0f);
-        for (const SkillLabel& label : skillLabels)
-            font->DrawTextLeft(Text(label.text), label.x, label.y);
-    }
+    if (SkillLabelsShown(shell.screen)) DrawSkillLabels();
     DrawHoverHelp();
 }

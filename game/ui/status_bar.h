@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file status_bar.h The status bar of the career screens: money, age and record, the
  *  hovered navigation button's strip, the manager and the date, and the hover help. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_field.cpp The one-line text-entry field the new-manager screen names its
  *  manager with. */
 #include "game/ui/text_field.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_field.h The one-line text-entry field: typed characters, Backspace, Return
  *  and a blinking cursor. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file tutorial_progress.cpp The tour's step moved on by a screen's action. */
 #include "game/ui/tutorial_progress.h"
 

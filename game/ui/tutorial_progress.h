@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file tutorial_progress.h Moving the quick-start tour on from a screen's own buttons. The
  *  tour's panels, its steps' texts and F1 belong to the tutorial; a screen only says which of
  *  its actions the waiting step asked for. */

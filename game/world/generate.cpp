@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file generate.cpp New world generation. The order of the draws is part of every rule
  *  here: one seed must give the same world on every machine. */
 #include "game/world/generate.h"
@@ -6,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/data_folder.h"
 #include "engine/tools.h"
 #include "game/world/random.h"
 #include "game/world/ranking.h"
@@ -297,5 +299,5 @@ bool GenerateWorldFromFolder(const std::string& dataFolder) {
 }
 
 bool GenerateWorld() {
-    return GenerateWorldFromFolder(ProgramPath("data"));
+    return GenerateWorldFromFolder(DataFilePath(""));
 }

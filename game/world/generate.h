@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file generate.h Making a new world: the manager and the books reset, 2500 boxers with
  *  bodies, nations, names and skills, every category ranked and a past invented for all. */
 #pragma once

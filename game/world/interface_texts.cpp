@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file interface_texts.cpp Reading the interface texts and copying the short tables. */
 #include "game/world/interface_texts.h"
 
+#include "engine/data_folder.h"
 #include "engine/ini.h"
 #include "engine/tools.h"
 #include "game/world/text_catalogue.h"
@@ -63,7 +65,7 @@ void LoadTextsFromIni(const KIniFile& file, bool opened) {
 
 bool LoadTexts(int language) {
     (void)language; // only the English wording is read for now
-    return LoadTextsFrom(ProgramPath("data/languages.ini"));
+    return LoadTextsFrom(DataFilePath("languages.ini").c_str());
 }
 
 const char* Text(int n) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file interface_texts.h The numbered interface texts read from data/languages.ini, the
  *  short tables copied from them, and the checked way of filling a format text. */
 #pragma once

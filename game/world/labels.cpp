@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file labels.cpp Display names and labels built from the world tables. */
 #include "game/world/labels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file labels.h How the world shows a boxer's name, a category and a date. */
 #pragma once
 #include <string>

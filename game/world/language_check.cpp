@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file language_check.cpp The checks the language file must pass before the game starts. */
 #include "game/world/language_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file language_check.h Whether the language file can give the game its words, before the
  *  game starts on it. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file messages.cpp Raising and dismissing the popup, and the table of what each message
  *  says, line by line, in interface texts. */
 #include "game/world/messages.h"
@@ -63,9 +64,12 @@ constexpr MessageTexts messageTexts[] = {
     {42, false, {F(556), T(557), F(558)}},         // opponent more than 9 places below
     {43, false, {{LINE_WRAPPED, 0, "Once your boxer reaches the top ranking positions, he can "
                                    "fight less times a year, but gets higher purse."}}},
+    {44, false, {L("He is booked to fight one of your boxers!"), L("Signed, he would have to fight"),
+                 L("his own stablemate. Make your offer once"),
+                 L("that fight is fought or cancelled.")}},
 };
 // clang-format on
-constexpr int MESSAGE_TABLE_ROWS = 42;
+constexpr int MESSAGE_TABLE_ROWS = 43;
 static_assert(sizeof messageTexts / sizeof messageTexts[0] == MESSAGE_TABLE_ROWS);
 
 } // namespace

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file messages.h The one popup message any rule may raise, and what it is made of. */
 #pragma once
 #include <cstdint>
 
-constexpr int MESSAGE_COUNT = 44; // message numbers 1..43; 0 is none
+constexpr int MESSAGE_COUNT = 45; // message numbers 1..44; 0 is none
 
 // Every message by number (0 is none); a number missing here draws only the panel.
 enum MessageNumber : int16_t {
@@ -46,6 +47,8 @@ enum MessageNumber : int16_t {
     MESSAGE_MANAGER_RETIRES = 41,           // the manager turns 61: career over
     MESSAGE_OPPONENT_RANKED_TOO_LOW = 42,   // more than 9 places below
     MESSAGE_TOP_TEN_REST = 43,              // the top ten's rest rule
+    MESSAGE_OPPONENT_OF_OWN_BOXER = 44,     // the boxer offered a contract is booked to fight
+                                            // one of the stable's own boxers
 };
 
 // Sets the message; one already showing is replaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file random.cpp The portable 15-bit generator. */
 #include "game/world/random.h"
 

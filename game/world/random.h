@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file random.h The one process-wide random generator, with the C standard's portable
  *  definition so that one seed gives the same world on every machine. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ranking.cpp The double exchange sort the rankings have always used. */
 #include "game/world/ranking.h"
 

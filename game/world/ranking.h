@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ranking.h The ranking of one weight category by the boxers' standing. */
 #pragma once
 

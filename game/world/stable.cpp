@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file stable.cpp Moving the stable's per-slot arrays when a boxer leaves. */
 #include "game/world/stable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file stable.h The manager's stable: its six slots and the arrays that travel with them. */
 #pragma once
 

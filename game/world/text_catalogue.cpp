@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_catalogue.cpp The format texts, one row each, with the values the screens
  *  and messages pass them. */
 #include "game/world/text_catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_catalogue.h Which interface texts the game fills with values, and the kinds of
  *  those values in order: the contract a language file's wording must keep. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_format.cpp The checked formatter: each directive is read, matched with its
  *  value and formatted alone, so a bad text can never read a value it was not given. */
 #include "game/world/text_format.h"

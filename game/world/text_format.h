@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_format.h The checked formatter: printf-style texts from the language file
  *  filled with the game's values, where a directive with no fitting value prints nothing. */
 #pragma once

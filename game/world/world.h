@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world.h The world tables: every boxer, fight, nation, weight category and name of
  *  the game, the manager and his stable, the calendar and the books. Fixed-size tables
  *  with fields of the widths a save slot stores; nothing here is ever grown or shrunk. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_data.cpp Reading and checking the nation, weight and name files. */
 #include "game/world/world_data.h"
 

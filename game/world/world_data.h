@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_data.h The world's data files: nations, weight categories and the name
  *  pools, read into a staging copy and checked before a new world uses them. */
 #pragma once

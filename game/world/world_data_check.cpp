@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_data_check.cpp Whether the world's data files are whole, entry by entry: the
  *  game refuses to start on a file it would otherwise read as an empty world. */
 #include "game/world/world_data_check.h"

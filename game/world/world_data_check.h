@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_data_check.h Whether the world's data files are whole, before the game starts
  *  on them: a missing or damaged file is named with what is wrong in it. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_json.cpp Writing the world tables as JSON. */
 #include "game/world/world_json.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_json.h The whole world as JSON, for the simulator and for tests that compare
  *  two worlds field by field. */
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The art in data/ against the region table: every picture and mesh the game loads exists,
 decodes, has the size that holds every region; the layout files hold the records the table
 describes; the mesh files parse; the generator refuses a table with a region off its picture.
@@ -30,7 +31,7 @@ GAME_PICTURES = [
     "FIGHT.jpg", "DOWN.png", "LOADSAVE.jpg", "text-only.png", "BOXERS.png", "launcher.png",
     "pointer.tga", "Pointer2.tga", "Pointer_s.tga", "DRAW.jpg", "VICTORY.jpg", "LOST.jpg",
     "random01.jpg", "random02.jpg", "random03.jpg", "random04.jpg",
-    "OVERVIEW.png",
+    "OVERVIEW.png", "MARKET.jpg", "NEXTMONTH.png",
 ] + ["boxer%02d.jpg" % i for i in range(1, 39)] + ["xboxer%02d.jpg" % i for i in range(1, 39)]
 GAME_MESHES = ["boxer01.k3d"] + ["boxer%02d.K3D" % i for i in range(1, 6)]
 FORMATS = {".jpg": "JPEG", ".png": "PNG", ".tga": "TGA"}

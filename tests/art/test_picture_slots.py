@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The picture slots of the shared art: the game's names for them (game/ui/picture_slots.h),
 the art tools' list (tools/art/picture_slots.tsv) and the game's loading table
 (game/shell/art_loading.cpp) say the same, so none can drift from the others."""

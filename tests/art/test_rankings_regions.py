@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The rankings screen draws from RANKS.jpg at the numbers the region table gives: each button's
 lit face and face, where it stands, the markers and the booked-fight panel
 (game/screens/rankings_screen.cpp against tools/art/regions.tsv)."""

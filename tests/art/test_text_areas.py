@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The table of where words sit (tools/art/text_areas.tsv): its checks refuse a label that
 runs into what the code draws, and the generators refuse a label too big for its place."""
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file art_decode_test.cpp Every picture in the art's region table decodes through the
  *  engine's own picture loader at the size the table gives it. */
 #include <gtest/gtest.h>

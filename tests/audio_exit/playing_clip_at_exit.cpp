@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file playing_clip_at_exit.cpp A program whose music stream and effect are still playing
  *  when it ends: the clips live in statics made before the audio device, so they are
  *  destroyed after everything made later, the device among them. The program must end at

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests for tools/make_world_data.py (the world data generator).
 
 Run from the repository root:  /usr/bin/python3 -m unittest tests/data/make_world_data_test.py

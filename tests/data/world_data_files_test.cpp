@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the shipped world data files in data/ byte by byte: encoding,
 // line ends, section layout, value limits, and that the game's ini lookup
 // (first "[N]", then the first "Key=" after it, value up to the next CR)

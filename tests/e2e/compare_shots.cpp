@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file compare_shots.cpp e2e-compare-shots GL_DIR SOFT_DIR: the shots of one script from the
  *  two renderers are the same pictures, name for name, within the test card's tolerance.
  *  A shot taken after the script's `mask X1 Y1 X2 Y2` has NAME.mask beside it: inside that

@@ -1,10 +1,13 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # damaged_data.sh PROGRAM SOURCE_DIR WORK_DIR: the game beside a data folder damaged one way at
 # a time. A file it cannot do without, missing or damaged, stops it before any window with
-# status 4 and one message naming the file; an optional picture or sound missing is named
+# status 1 and one message naming the file; an optional picture or sound missing is named
 # once on standard error and the game plays on; with no per-user folder to be had the game
 # says so once, runs, and writes nothing anywhere.
 program=$1 source=$2 work=$3
+# Only the copy beside the program is looked at.
+unset KORVANTA_DATADIR
 failures=0
 rm -rf "$work"
 mkdir -p "$work"
@@ -33,12 +36,12 @@ fail() {
     failures=$((failures + 1))
 }
 
-# refused CASE WORDS: status 4, the words on standard error, and no window was ever opened
+# refused CASE WORDS: status 1, the words on standard error, and no window was ever opened
 # (the launcher, the first window, writes the preferences when it closes).
 refused() {
     run title_quit.script
-    if [ "$status" -ne 4 ]; then
-        fail "expected status 4, got $status"
+    if [ "$status" -ne 1 ]; then
+        fail "expected status 1, got $status"
     elif ! grep -q "$1" "$err"; then
         fail "the message does not name $1"
     elif [ -e "$work/home/Korvanta/prefs" ]; then
@@ -48,7 +51,10 @@ refused() {
     fi
 }
 
-case="nation.ini missing"; fresh; rm "$data/nation.ini"; refused "nation.ini is missing"
+# Without nation.ini the folder beside the program is no data folder at all: the message says
+# where the game looked (an installed data folder elsewhere would be used instead).
+case="nation.ini missing"; fresh; rm "$data/nation.ini"
+refused "no data folder (one holding nation.ini)"
 case="nation.ini garbled"; fresh
 awk 'BEGIN { srand(3); for (i = 0; i < 4000; i++) printf "%c", 32 + int(rand() * 90) }' \
     >"$data/nation.ini"

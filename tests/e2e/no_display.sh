@@ -1,6 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # no_display.sh PROGRAM: with no display to be had, the game says so in one line on standard
-# error and ends with status 2, at once, instead of waiting in a window nobody sees.
+# error and ends with status 4, at once, instead of waiting in a window nobody sees.
 program=$1
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/korvanta-nodisplay-XXXXXX") || exit 1
 err=$runtime/stderr
@@ -10,8 +11,8 @@ status=$?
 lines=$(wc -l <"$err")
 cat "$err"
 rm -rf "$runtime"
-if [ "$status" -ne 2 ]; then
-    echo "expected exit status 2, got $status"
+if [ "$status" -ne 4 ]; then
+    echo "expected exit status 4, got $status"
     exit 1
 fi
 if [ "$lines" -ne 1 ]; then

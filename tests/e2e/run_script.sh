@@ -1,13 +1,15 @@
 #!/bin/sh
-# run_script.sh PROGRAM SCRIPT RENDERER SHOTS: one scripted run of the game, headless, in a
-# per-user folder of its own (made fresh, removed after), its shots written to SHOTS.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# run_script.sh PROGRAM SCRIPT RENDERER SHOTS [windowed|fullscreen]: one scripted run of the
+# game, headless, in a per-user folder of its own (made fresh, removed after), its shots
+# written to SHOTS. The game window opens windowed unless the fifth argument says otherwise.
 # Exit status: the game's; 77 (skipped) when this machine can open no window of RENDERER.
-program=$1 script=$2 renderer=$3 shots=$4
+program=$1 script=$2 renderer=$3 shots=$4 mode=${5:-windowed}
 home=$(mktemp -d "${TMPDIR:-/tmp}/korvanta-e2e-XXXXXX") || exit 1
 rm -rf "$shots"
 mkdir -p "$shots"
 XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$program" --script "$script" --shots "$shots" --renderer "$renderer" --windowed --seed 7
+    "$program" --script "$script" --shots "$shots" --renderer "$renderer" "--$mode" --seed 7
 status=$?
 rm -rf "$home"
 # Every shot the script asks for is written, even one asked for just before the end.

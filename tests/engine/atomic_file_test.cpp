@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write that fails at any step keeps the old file whole and says what went wrong.
 #include <gtest/gtest.h>
 

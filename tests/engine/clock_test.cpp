@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file clock_test.cpp Game time follows the raw source, pauses across a resync and
  *  wraps at 32 bits; waits end on time. */
 #include "engine/clock.h"

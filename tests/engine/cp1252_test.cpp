@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts cross between the game's Windows-1252 and the desktop's UTF-8 without loss.
 #include <gtest/gtest.h>
 

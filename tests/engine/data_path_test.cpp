@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file data_path_test.cpp Data files found whatever the case of their names. */
 #include "engine/data_path.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ini_file_test.cpp The data-file reader's answers, quirks included, with the
  *  values the data files rely on. */
 #include "engine/ini.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ini_index_matches_plain_search_test.cpp The indexed reader must answer every
  *  lookup exactly like the plain search of the whole text: same result, same bytes. */
 #include "engine/ini.h"

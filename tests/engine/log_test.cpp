@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file log_test.cpp The log makes its files only when switched on. */
 #include "engine/log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file resource_file_test.cpp The resource reader's result codes. */
 #include "engine/resource_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file temp_folder.h A private folder for one test, removed with everything in it. */
 #pragma once
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file tools_test.cpp Paths beside the program, the per-user folder, message boxes and
  *  the year. */
 #include "engine/tools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_clip_test.cpp KAudioClip effects: loading, copies, volume, pan and playing. */
 #include "engine/audio_clip.h"
 #include "tests/engine/temp_folder.h"

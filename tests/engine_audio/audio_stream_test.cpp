@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_stream_test.cpp Streamed music: the ring, its thread, the end, loops, masters. */
 #include "engine/audio_clip.h"
 #include "engine/tools.h"

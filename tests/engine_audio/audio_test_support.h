@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file audio_test_support.h WAV files made for the sound tests, and pumping the mix. */
 #pragma once
 #include "engine/audio_clip.h"

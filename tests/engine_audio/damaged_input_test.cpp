@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file damaged_input_test.cpp Sounds and meshes damaged at random: a clean answer every time,
  *  and whatever loads is whole. */
 #include "engine/audio_clip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_file_test.cpp The .k3d mesh file: the game's meshes, round trips, damage. */
 #include "engine/mesh.h"
 #include "engine/tools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_import_test.cpp The two text mesh importers: centring, normals, mapping, damage. */
 #include "engine/mesh.h"
 #include "engine/tools.h"

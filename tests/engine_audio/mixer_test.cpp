@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mixer_test.cpp The volume and pan tables, and what the mixer makes of its buffers. */
 #include "engine/audio_device.h"
 #include "tests/engine_audio/audio_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file sound_table_test.cpp Every sound of data/snd loads through KAudioClip and measures as
  *  tools/sound_table.tsv says. */
 #include "engine/audio_clip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file font_test.cpp The two glyph tables and bitmap-font text: widths, alignment,
  *  numbers and wrapped paragraphs. */
 #include <set>

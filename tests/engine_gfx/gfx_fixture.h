@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file gfx_fixture.h A headless window of either renderer for the picture, font and
  *  window tests, and small helpers to read the frame back. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file gif_frame_size_test.cpp A GIF is held to the size cap by the frame that is
  *  decoded, not by its logical screen: a one-pixel screen may announce a frame of
  *  gigabytes, and the decoder allocates by the frame. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file key_table_test.cpp The key table, and desktop events becoming engine events and
  *  engine key, button, mouse and wheel state. */
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_gl_fixture.h An OpenGL window with a depth buffer for the mesh tests, and a
  *  small textured cube written as a .k3d file with its texture beside it. */
 #pragma once

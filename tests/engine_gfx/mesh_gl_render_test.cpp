@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_gl_render_test.cpp What a textured mesh looks like through the OpenGL
  *  renderer: its texture from beside the file, flat against smooth light, blending, and
  *  one frame against a stored reference.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_gl_view_test.cpp The 3D view of the OpenGL renderer: where it lies, how a
  *  model is placed in it, and the 2D frame left as it was once it is closed. */
 #include <GL/gl.h>
@@ -69,17 +70,22 @@ TEST_F(MeshGLTest, TheViewIsTheLowerLeft640By480AndStaysSoAfterEnd3D) {
     EXPECT_EQ(Viewport(), (std::array<int, 4>{0, 0, 800, 600}));
 }
 
-TEST_F(MeshGLTest, ALetterboxedFrameScalesThe3DViewWithIt) {
+TEST_F(MeshGLTest, ALetterboxedWindowKeepsThe3DViewInItsPlaceInTheFrame) {
     ResizeWindow(*window, 1600, 900);
     int w, h;
     SDL_GL_GetDrawableSize(window->WindowHandle(), &w, &h);
     if (w != 1600 || h != 900) GTEST_SKIP() << "this video driver keeps the drawable's size";
-    // The frame is 1200 x 900 from x 200; its lower-left 640 x 480 is 960 x 720 there.
+    // Drawn into the frame's own target, the view is the frame's lower-left 640 x 480 at any
+    // window size. Drawn straight into the window, the frame is 1200 x 900 from x 200 and
+    // the view is 960 x 720 there.
+    const std::array<int, 4> expected = window->FrameDrawnOffscreen()
+                                            ? std::array<int, 4>{0, 0, 640, 480}
+                                            : std::array<int, 4>{200, 0, 960, 720};
     mesh.reset(CreateMesh3D());
     mesh->Begin3D(true, false);
-    EXPECT_EQ(Viewport(), (std::array<int, 4>{200, 0, 960, 720}));
+    EXPECT_EQ(Viewport(), expected);
     mesh->End3D();
-    EXPECT_EQ(Viewport(), (std::array<int, 4>{200, 0, 960, 720}));
+    EXPECT_EQ(Viewport(), expected);
 }
 
 TEST_F(MeshGLTest, ThePerspectiveIsTheFrustumOfItsFieldOfView) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file picture_files_test.cpp Picture files: the decoder chosen by the name, alpha kept
  *  or dropped, sizes capped before decoding, and damaged files of every format refused
  *  cleanly. */

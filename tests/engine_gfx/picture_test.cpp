@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file picture_test.cpp Pictures of both renderers: texture sides and memory, where a
  *  region lands, what draws nothing, tint, blend presets, key colours and captures. */
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file renderers_match_test.cpp Both renderers draw the same test card, within the
  *  tolerance tests/frame_match.h gives. Measured with Mesa's llvmpipe: 4 pixels beyond 3. */
 #include <gtest/gtest.h>

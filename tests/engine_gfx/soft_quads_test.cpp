@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file soft_quads_test.cpp The software renderer's quads: turned and zoomed pictures
  *  land texel for texel, neighbouring quads share their edge without a gap or a pixel
  *  drawn twice, translucent draws blend every pixel by the rule, and texel coordinates

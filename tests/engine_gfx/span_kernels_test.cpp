@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file span_kernels_test.cpp Every vector form of the software renderer's row loops
  *  blends exactly as the rule says, pixel for pixel and byte for byte, at every row length,
  *  and touches nothing outside its row. */

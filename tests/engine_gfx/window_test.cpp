@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file window_test.cpp The game window of both renderers: fullscreen switching, event
  *  hooks, the fade, the clip rectangle, the hidden-window wait, screenshots and saved
  *  frames. */
@@ -323,4 +324,18 @@ TEST(WindowBeforeOpening, DisplayModesAreListedUntilTheCallbackSaysStop) {
         return false;
     });
     EXPECT_LE(calls, 1);
+}
+
+TEST(ScreenshotNames, ANewShotTakesTheNumberAfterTheHighestInTheFolder) {
+    TempFolder folder;
+    EXPECT_EQ(NextScreenshotNumber(folder.path), 1);
+    EXPECT_EQ(NextScreenshotNumber(folder.File("missing")), 1);
+    for (const char* name : {"screenshot1.tga", "screenshot7.tga", "screenshot.tga",
+                             "screenshot2x.tga", "screenshot40.png", "Screenshot30.tga",
+                             "screenshot-5.tga", "screenshot99999999999.tga"}) {
+        FILE* file = std::fopen(folder.File(name).c_str(), "wb");
+        ASSERT_NE(file, nullptr) << name;
+        std::fclose(file);
+    }
+    EXPECT_EQ(NextScreenshotNumber(folder.path), 8) << "only screenshot<digits>.tga counts";
 }

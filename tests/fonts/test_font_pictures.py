@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """@file test_font_pictures.py The two font pictures against the glyph tables the game uses."""
 import os
 import re

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fuzz_replay_main.cpp Runs a fuzz target's entry point without libFuzzer: every file
  *  of the given corpus folders (or the files given), each also cut short and with bytes
  *  changed, from a fixed seed, so the suite replays the committed corpus and a few thousand

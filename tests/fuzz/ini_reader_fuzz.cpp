@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ini_reader_fuzz.cpp libFuzzer target: any bytes as an ini file. The indexed reader
  *  must answer every lookup exactly as the plain search of the whole text does, for the
  *  sections and keys the text itself names and for the game's own, at every destination

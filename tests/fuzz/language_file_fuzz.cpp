@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file language_file_fuzz.cpp libFuzzer target: any bytes as the language file, and as a
  *  format the game fills. A refusal says why; a file the check accepts loads with every text
  *  the game fills there and keeping its directives; any wording, accepted or not, fills

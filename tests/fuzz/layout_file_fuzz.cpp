@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file layout_file_fuzz.cpp libFuzzer target: any bytes as a layout file, read for every
  *  count a screen could ask. The reader fills only the records the bytes reach; a file the
  *  check accepts gives buttons that are all switched on, inside the frame and drawn from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file mesh_loader_fuzz.cpp libFuzzer target: any bytes as a .k3d mesh, an ASE export and
  *  a text mesh. A refused file leaves the mesh empty; an accepted one names only vertices
  *  it has, and a binary mesh saved and read back is the same mesh. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file ogg_loader_fuzz.cpp libFuzzer target: any bytes as an Ogg Vorbis effect and as a
  *  WAV file. A refusal leaves no samples; a success gives whole frames of one or two
  *  channels at a usable rate, within the size an effect may decode to. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file picture_loader_fuzz.cpp libFuzzer target: any bytes as a picture file of each
  *  format, through the decoder the name picks, into a picture of the software renderer
  *  and onto a small frame. A refused file must leave nothing behind; an accepted one must

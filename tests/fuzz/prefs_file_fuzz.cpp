@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file prefs_file_fuzz.cpp libFuzzer target: any bytes as a preferences file. Read and put
  *  in range, every option is one the game can use; written and read back, the same options
  *  return with nothing left to put right. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file slot_loader_fuzz.cpp libFuzzer target: a save slot. The base is a real career's save
  *  (a world made from the shipped data, a stable, months of fights), so damage reaches every
  *  check. An input of a whole slot's size is loaded as it stands; any other input is a list of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file world_data_fuzz.cpp libFuzzer target: the world's data files with one of them
  *  replaced by any bytes (the first byte picks which). Neither the check before the game
  *  starts nor the reading fails to decide; boxers made from data the lenient check lets

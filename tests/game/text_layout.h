@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_layout.h Where a screen's text lands, checked against where the art wants it.
  *
  *  A screen is drawn with a font whose picture only notes where each glyph goes. Every glyph

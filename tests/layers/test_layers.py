@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's layers include only what lies below them: shell, screens, ui, saves, career,
 fight, world, each on the engine; the simulator on the rules alone; the engine on no game
 code. A call that reaches up is a call nobody can follow."""

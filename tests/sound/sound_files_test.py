@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of the sounds in data/snd/ against tools/sound_table.tsv.
 
 Run from the repository root:  /usr/bin/python3 -m unittest tests/sound/sound_files_test.py

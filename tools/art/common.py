@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared drawing kit of the art generators: palette, 2x supersampled canvas, panels, buttons, grain.
 
 Everything here is deterministic: randomness comes only from numpy generators seeded by the

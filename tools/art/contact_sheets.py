@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Review sheets of the art, one PNG per family, written outside data/ (default /tmp/korvanta-art):
 every picture with its regions outlined, all portraits and textures, all sprite frames
 numbered in order, and the 3D boxers as the overview's camera shows them.

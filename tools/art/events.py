@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four event pictures of the message box (150 x 110): a windfall, a morale blow, a car
 accident and a lucky break."""
 import numpy as np

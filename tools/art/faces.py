@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The face kit every person of the art is drawn with: head shapes, brows, eyes, noses,
 mouths, expressions, scars, facial hair and hair as solid shapes, all clipped to the head so
 no shading seam or see-through skull can appear.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fight pictures: the ring seen from above with its crowd flashes, the fight sheet (commentary
 backdrop, speed buttons, line markers, count digits and banners), the corner sheet, the
 commentary panel and the three result scenes."""

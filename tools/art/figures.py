@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Whole figures seen from the front: boxers in guard, with the belt held up, slumped on the
 stool under a towel, one fist raised by the referee; and the referee. Every head is drawn
 with the face kit (faces.py), so the people of the scenes look like the portraits.

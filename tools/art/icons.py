@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Vector icons drawn onto a Canvas: centred at (cx, cy) within a square of side s."""
 import math
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The hotspot layout files data/GUI1 (title screen, 5 records) and data/GUI2 (new-manager
 screen, 4 records): 24-byte records of little-endian 16-bit fields, stored with text-mode
 line ends (every byte 10 written as 13 10)."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes every picture, mesh and layout file of data/ from scratch (deterministic).
 
     /usr/bin/python3 tools/art/make_all.py [--only family,...] [--out data] [--regions table]
@@ -11,8 +12,15 @@ sys.path.insert(0, HERE)
 
 import regions  # noqa: E402
 
-FAMILIES = ["title", "screens", "fight", "widgets", "events", "sprites", "portraits", "layouts", "meshes",
-            "overview", "rankings"]
+# The families drawn by the shared modules, then every screen's own module: a file
+# <family>_art.py is the family <family>, found here without being listed.
+MODULES = {"title": "title_art", "screens": "screens", "fight": "fight_art", "widgets": "widgets",
+           "events": "events", "sprites": "sprites", "portraits": "portraits", "layouts": "layouts",
+           "meshes": "meshes", "icon": "app_icon"}
+for _name in sorted(os.listdir(HERE)):
+    if _name.endswith("_art.py") and _name[:-len("_art.py")] not in MODULES:
+        MODULES[_name[:-len("_art.py")]] = _name[:-len(".py")]
+FAMILIES = list(MODULES)
 
 
 def main():
@@ -31,10 +39,7 @@ def main():
             print("art: unknown family %r (known: %s)" % (fam, ", ".join(FAMILIES)), file=sys.stderr)
             return 1
     for fam in only:
-        mod = __import__({"title": "title_art", "screens": "screens", "fight": "fight_art",
-                          "widgets": "widgets", "events": "events", "sprites": "sprites",
-                          "portraits": "portraits", "layouts": "layouts", "meshes": "meshes",
-                          "overview": "overview_art", "rankings": "rankings_art"}[fam])
+        mod = __import__(MODULES[fam])
         print("art: %s" % fam)
         mod.build(data if fam in ("layouts", "meshes") else gfx, reg)
     return 0

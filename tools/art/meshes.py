@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 3D boxer: data/boxer01.k3d and data/boxer01.K3D ... boxer05.K3D, five builds of one
 low-poly figure in guard stance, in the binary mesh format the engine's SaveMesh writes.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The boxer overview's own controls: data/gfx/OVERVIEW.png.
 
 The view buttons, the four tabs, talk (with its used face), release and renew, the training

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 38 boxers' faces: flat portraits xboxer01-38.jpg (256 x 256) and the 3D model's
 textures boxer01-38.jpg laid out as regions.tsv says (face, scalp, skin, trunks, gloves,
 boots, torso). Portraits 29-38 have the darker skin tones of the nations that use them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The rankings screen's sheet, RANKS.jpg: the career top bar, the left panel with the
 category, own-boxer and date selectors and their six arrows, the list panel whose stripes lie
 under the screen's rows (y 124 + 17 i), and below the screen the buttons and markers. Its

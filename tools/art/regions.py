@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The region table (regions.tsv): every rectangle a screen draws from a picture, and its checks.
 
 A row named "size" gives the whole picture; every other row must lie inside it. A picture name

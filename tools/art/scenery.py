@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Scenery shared by several pictures: the arena backdrop, spotlights, ring ropes, and the
 backlit pool of light a figure stands in."""
 import math

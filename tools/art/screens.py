@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Career screen pictures: the career sheet with navigation, new-manager, panels, load/save,
 calendar notice and tutorial panel (the rankings sheet is rankings_art.py's)."""
 from common import (Canvas, copy_ground, ground, panel, button, inset, grain, vignette, save, mix,

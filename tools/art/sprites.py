@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ring sprites seen from above: BOXERS.png (125 x 125 frames) and DOWN.png (160 x 260 frames).
 
 Frames face +y (toward the bottom of the frame), which is the facing of heading 0. The order

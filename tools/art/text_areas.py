@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The table of where words sit on the screens (text_areas.tsv), and painting a label into its
 rectangle. Labels are painted by the generators; fields are where the game prints its text;
 keepouts are what the game's text must not cover; drawn areas hold the game's icons."""

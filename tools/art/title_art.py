@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pictures of the program's start: maker's logo, engine emblem, launcher, title screen."""
 
 from common import (Canvas, copy_ground, panel, button, grain, vignette, save, rgba,

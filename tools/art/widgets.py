@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small shared pictures: the three window frames, the pointers, the skill point and the star."""
 
 from PIL import Image, ImageFilter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as one JSON object on stdout, the raw name lists that
 // tools/make_world_data.py picks the world's boxer names from.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_probes.cpp The boxer overview's probes: the selection, the left view and
  *  the tab, this month's talks, the shown boxer's training, morale and contract. */
 #include <string>

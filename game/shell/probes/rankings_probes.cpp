@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file rankings_probes.cpp The rankings screen's probes: the category and page shown, the
  *  chosen opponent, the date a new fight would get, the booking shown with its purse, and
  *  which stable slots have a fight to come. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file shell_probes.cpp The shell's probes: the screens and overlays, the manager, the
  *  preferences (in memory and as written), the options' slot and the sounds the player would
  *  have heard. */
@@ -7,6 +8,7 @@
 #include "game/career/new_manager.h"
 #include "game/saves/prefs.h"
 #include "game/screens/options_screen.h"
+#include "game/shell/screenshot_notice.h"
 #include "game/shell/script_probes.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
@@ -61,6 +63,7 @@ constexpr Probe probes[] = {
     {"quit", false, [] { return ProbeNumber(shell.quit); }},
     {"tutorial", false, [] { return ProbeNumber(shell.tutorialOn); }},
     {"model-angle", false, [] { return ProbeNumber(static_cast<long long>(shell.modelAngle)); }},
+    {"screenshot-notice", true, [] { return ScreenshotNoticeText(); }},
 };
 
 } // namespace

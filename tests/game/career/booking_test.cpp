@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whom a boxer may challenge, when, and what the fight is worth.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview's file on a boxer: his fight history, his ranking graph, his potentials as
 // the scouting shows them.
 #include <gtest/gtest.h>

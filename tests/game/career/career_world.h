@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh world with a stable of the given boxers, for the career rules' tests.
 #pragma once
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Talks, releases and renewals on the contract tab.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The books: prices, paying the month, red months, sponsors and the charisma income.
 #include <gtest/gtest.h>
 

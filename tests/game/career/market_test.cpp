@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxer market: searches, the interest rule, offers, signings and the starting stable.
 #include <gtest/gtest.h>
 
@@ -5,6 +6,9 @@
 
 #include "career_world.h"
 #include "game/career/market.h"
+#include "game/career/stable_opponent.h"
+#include "game/world/messages.h"
+#include "game/world/random.h"
 #include "game/world/world.h"
 
 using career_test::WorldWithStable;
@@ -171,4 +175,123 @@ TEST(Market, TheStartingStableIsLightLowlyAndDistinct) {
     EXPECT_LE(world.manager.reputation, 2.0f);
     EXPECT_GT(world.searchResultCount, 0);
     for (const FightRecord& f : world.fights) ASSERT_EQ(f.boxerA, -1);
+}
+
+TEST(Market, FilterButtonsKeepTheirRangesAndTheCategoryWraps) {
+    for (int16_t& f : world.searchFilters) f = 0;
+    // A cleared skill minimum comes in at 1; 100 is the top.
+    EXPECT_FALSE(StepSearchFilter(FILTER_MIN_STAMINA, -1));
+    EXPECT_TRUE(StepSearchFilter(FILTER_MIN_STAMINA, +1));
+    EXPECT_EQ(world.searchFilters[FILTER_MIN_STAMINA], 1);
+    EXPECT_FALSE(StepSearchFilter(FILTER_MIN_STAMINA, -1));
+    world.searchFilters[FILTER_MIN_STAMINA] = 100;
+    EXPECT_FALSE(StepSearchFilter(FILTER_MIN_STAMINA, +1));
+    EXPECT_EQ(world.searchFilters[FILTER_MIN_STAMINA], 100);
+    // Ages 16..40: a cleared age steps up to 16.
+    EXPECT_TRUE(StepSearchFilter(FILTER_AGE_MAX, +1));
+    EXPECT_EQ(world.searchFilters[FILTER_AGE_MAX], 16);
+    world.searchFilters[FILTER_AGE_MAX] = 40;
+    EXPECT_FALSE(StepSearchFilter(FILTER_AGE_MAX, +1));
+    // A damaged value far above the range steps down into it.
+    world.searchFilters[FILTER_AGE_MAX] = 500;
+    EXPECT_TRUE(StepSearchFilter(FILTER_AGE_MAX, -1));
+    EXPECT_EQ(world.searchFilters[FILTER_AGE_MAX], 40);
+    // Counts 0..99.
+    EXPECT_FALSE(StepSearchFilter(FILTER_KNOCKOUTS, -1));
+    world.searchFilters[FILTER_KNOCKOUTS] = 99;
+    EXPECT_FALSE(StepSearchFilter(FILTER_KNOCKOUTS, +1));
+    // The category goes round: all, 1..17, all.
+    EXPECT_TRUE(StepSearchFilter(FILTER_CATEGORY, -1));
+    EXPECT_EQ(world.searchFilters[FILTER_CATEGORY], 17);
+    EXPECT_TRUE(StepSearchFilter(FILTER_CATEGORY, +1));
+    EXPECT_EQ(world.searchFilters[FILTER_CATEGORY], 0);
+    EXPECT_TRUE(StepSearchFilter(FILTER_CATEGORY, +1));
+    EXPECT_EQ(world.searchFilters[FILTER_CATEGORY], 1);
+    EXPECT_FALSE(StepSearchFilter(SEARCH_FILTER_COUNT, +1));
+}
+
+// A free, unranked boxer of category 16 who would sign for a manager of reputation 9.
+int WillingBoxer() {
+    world.manager.reputation = 9;
+    world.manager.attributes[ATTRIBUTE_NEGOTIATION] = 30;
+    for (int i = 0; i < BOXER_COUNT; ++i) {
+        const BoxerRecord& b = world.boxers[i];
+        if (b.category == 16 && b.rank > 100 && b.owner == OWNER_FREE) return i;
+    }
+    return -1;
+}
+
+TEST(Market, ASigningFillsTheNextSlotWithAFullPoolAndAFreshPortrait) {
+    WorldWithStable(57, {10});
+    world.manager.stable[2] = 12; // a gap before him: the first empty slot is taken
+    world.boxers[12].owner = OWNER_PLAYER;
+    world.stableCount = 2;
+    world.trainingPool[1] = 0;
+    const int boxer = WillingBoxer();
+    ASSERT_GE(boxer, 0);
+    for (int slot : {0, 2})
+        world.boxers[world.manager.stable[slot]].portrait = static_cast<int16_t>(slot + 1);
+    world.boxers[boxer].portrait = 1;
+    ASSERT_TRUE(MakeContractOffer(boxer, 2, 15));
+    EXPECT_EQ(world.manager.stable[1], boxer);
+    EXPECT_EQ(world.trainingPool[1], 25);
+    EXPECT_EQ(world.stableCount, 3);
+    const int portrait = world.boxers[boxer].portrait;
+    EXPECT_TRUE(portrait >= 1 && portrait <= 37);
+    EXPECT_NE(portrait, 1);
+    EXPECT_NE(portrait, 3);
+    // The signing's message tells his terms.
+    EXPECT_EQ(world.message, MESSAGE_CONTRACT_SIGNED);
+    EXPECT_EQ(world.negotiatingBoxer, boxer);
+    EXPECT_EQ(world.boxers[boxer].contractMonths, 24);
+    EXPECT_EQ(world.boxers[boxer].contractPercent, 15);
+}
+
+TEST(Market, EveryRefusalLeavesTheStableAsItWas) {
+    WorldWithStable(58, {10});
+    const int boxer = WillingBoxer();
+    ASSERT_GE(boxer, 0);
+    auto refused = [&](int candidate, int years, int percent, int message) {
+        const uint32_t draws = RandomState();
+        EXPECT_FALSE(MakeContractOffer(candidate, years, percent));
+        EXPECT_EQ(world.message, message);
+        EXPECT_EQ(world.stableCount, 1);
+        EXPECT_EQ(world.manager.stable[1], -1);
+        if (IsBoxerIndex(candidate)) {
+            EXPECT_NE(world.boxers[candidate].owner, OWNER_PLAYER);
+        }
+        return draws;
+    };
+    refused(-1, 2, 10, MESSAGE_OFFER_INCOMPLETE);
+    refused(boxer, 0, 10, MESSAGE_OFFER_INCOMPLETE);
+    refused(boxer, 2, 0, MESSAGE_OFFER_INCOMPLETE);
+    world.boxers[boxer].owner = OWNER_RETIRED;
+    refused(boxer, 2, 10, MESSAGE_OFFER_REFUSED);
+    world.boxers[boxer].owner = OWNER_FREE;
+
+    // Booked to fight the stable's boxer 10: no draw is taken, the offer never reaches him.
+    FightRecord& f = world.fights[0];
+    f.boxerA = 10;
+    f.boxerB = static_cast<int16_t>(boxer);
+    f.winner = WINNER_NOT_FOUGHT;
+    const uint32_t before = refused(boxer, 2, 10, MESSAGE_OPPONENT_OF_OWN_BOXER);
+    EXPECT_EQ(RandomState(), before);
+    f.winner = 10; // once fought, he is free to sign
+    EXPECT_FALSE(BookedAgainstStable(boxer));
+    f.winner = WINNER_NOT_FOUGHT;
+    f.boxerA = 11; // booked by a boxer who is not the player's
+    EXPECT_FALSE(BookedAgainstStable(boxer));
+    f.boxerA = static_cast<int16_t>(boxer); // he booked the stable's boxer: not this rule's
+    f.boxerB = 10;
+    EXPECT_FALSE(BookedAgainstStable(boxer));
+    f.boxerA = -1;
+
+    // Terms: a champion's demand outruns any offer of a nobody.
+    world.manager.reputation = 0;
+    world.manager.attributes[ATTRIBUTE_NEGOTIATION] = 1;
+    BoxerRecord& star = world.boxers[boxer];
+    for (int16_t& p : star.potential) p = 1; // he listens to anyone
+    star.value = 30000;
+    star.rank = 1;
+    refused(boxer, 1, 1, MESSAGE_OFFER_REFUSED);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month advance: free agents, contracts, the new year, retirements and the messages.
 #include <gtest/gtest.h>
 

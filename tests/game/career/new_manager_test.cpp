@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-manager screen's rules and the quick start.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A booking stays true for as long as its fight is to come: shown, cancellable and keeping its
 // boxer booked over the months, and freed when he leaves the stable.
 #include <gtest/gtest.h>

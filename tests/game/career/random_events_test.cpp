@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random events: what each does, and to whom.
 #include <gtest/gtest.h>
 

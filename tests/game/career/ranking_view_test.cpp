@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browsing the rankings: a category short of boxers, the arrows' steps, the pages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Training points: the caps of the buttons and what a month of training does.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play-by-play list and the ring view's caption.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between rounds and inside one: the corner's care, the speed factor, and the pacing of
 // ticks, clock and count by the caller's clock.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fight's inline draws are the one generator's: the same values as R and U in the same
 // order, the generator left where those calls would leave it, skips that land where the
 // skipped draws would have, and anything it lends the generator to seeing its true state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heading towards the opponent must be exactly the arcsine formula's, for every offset the
 // ring can produce: anywhere, at the edge of each degree, along the axes, on top of each other.
 #include <gtest/gtest.h>

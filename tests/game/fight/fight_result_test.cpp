@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor icon's instant result and the booking of an outcome into the world.
 #include <gtest/gtest.h>
 
@@ -165,6 +166,8 @@ TEST(ResultBooking, ADrawChangesNoRank) {
     Rank(OPPONENT, 3);
     Decide(WINNER_DRAW);
     EXPECT_EQ(BookFightResult(FIGHT).outcome, OUTCOME_DRAW);
+    EXPECT_EQ(OutcomeOf(FIGHT), OUTCOME_DRAW); // what the result screen shows, read back
+    EXPECT_STREQ(ResultPicture(OUTCOME_DRAW), "data/gfx/DRAW.jpg");
     EXPECT_EQ(world.boxers[PLAYER].rank, 12);
     EXPECT_EQ(world.boxers[OPPONENT].rank, 3);
     EXPECT_EQ(world.boxers[PLAYER].draws, 1);
@@ -180,6 +183,8 @@ TEST(ResultBooking, AChampionBeatenByALowerRankedBoxerLosesTheTitleToHim) {
     Decide(OPPONENT, -1, 3);
     BookedResult booked = BookFightResult(FIGHT);
     EXPECT_EQ(booked.outcome, OUTCOME_B_WON);
+    EXPECT_EQ(OutcomeOf(FIGHT), OUTCOME_B_WON);
+    EXPECT_STREQ(booked.picture, "data/gfx/LOST.jpg");
     EXPECT_EQ(world.boxers[OPPONENT].rank, 1);
     EXPECT_GT(world.boxers[PLAYER].rank, 1);
     EXPECT_TRUE(booked.winnerHoldsTitle);
@@ -208,6 +213,8 @@ TEST(ResultBooking, AnUnfoughtFightBooksNothing) {
     EXPECT_EQ(BookFightResult(FIGHT).outcome, OUTCOME_NONE);
     Decide(1234); // a winner who did not fight
     EXPECT_EQ(BookFightResult(FIGHT).outcome, OUTCOME_NONE);
+    EXPECT_EQ(OutcomeOf(FIGHT), OUTCOME_NONE);
+    EXPECT_EQ(ResultPicture(OUTCOME_NONE), nullptr);
     EXPECT_EQ(world.manager.counters[COUNTER_WINS] + world.manager.counters[COUNTER_LOSSES], 0);
 }
 

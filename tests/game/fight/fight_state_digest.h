@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A digest of everything a fight's round leaves behind, for comparing whole fight states:
 // the recorded fights hold theirs, and two ways of playing one fight must give the same.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small world for fight tests: two named boxers of one category and one booked fight.
 #pragma once
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed set of whole fights, played through the headless driver, must come out exactly as
 // they were recorded: every round's statistics and cards, the fighters as each round leaves
 // them, the commentary lines, every sound started or stopped, the outcome and the random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole fights through the headless driver: every fight ends, the same seed replays the
 // same bout, and the record always tells a consistent story.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three judges' cards of a round and the decision after the last one.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A blow as it lands: hit or miss, the long-range miss, the tactic, the effects of a hit.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a fight ends inside the distance: three knockdowns, the count, the bell, the towel,
 // and the serious injury of a boxer stopped while badly hurt.
 #include <gtest/gtest.h>

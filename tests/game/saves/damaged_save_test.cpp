@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged, truncated, oversized and foreign saves are refused whole: the game in play
 // stays exactly as it was, and the player is told why.
 #include <gtest/gtest.h>

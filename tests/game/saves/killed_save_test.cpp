@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the slot holding the old save or the new one, whole.
 #include <gtest/gtest.h>
 

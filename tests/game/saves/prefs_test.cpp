@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file: its defaults, its bytes, and files that are not one.
 #include <gtest/gtest.h>
 
@@ -102,4 +103,34 @@ TEST_F(SaveFolder, PrefsOutOfRangeTakeTheirDefaultsAndTheFileIsRewritten) {
     EXPECT_EQ(wild.useSoftwareRenderer, defaults.useSoftwareRenderer);
     EXPECT_EQ(wild.language, defaults.language);
     EXPECT_FALSE(NormalizePrefs(wild));
+}
+
+TEST_F(SaveFolder, TheSearchViewIsKeptInItsOwnByteAtOnce) {
+    prefs = Prefs{};
+    prefs.windowed = 1;
+    prefs.firstRunDone = 1;
+    ASSERT_TRUE(WritePrefs());
+    prefs.windowed = 0; // F11 in the game: in memory only
+    ASSERT_TRUE(StoreSearchView(1));
+    std::vector<uint8_t> file = ReadBytes(folder / "prefs");
+    ASSERT_EQ(file.size(), static_cast<size_t>(PREFS_BYTES));
+    EXPECT_EQ(file[11], 1);
+    EXPECT_EQ(file[5], 1) << "the window mode stays as the launcher wrote it";
+    EXPECT_EQ(file[60], 1);
+    EXPECT_EQ(prefs.searchView, 1);
+
+    // A restart finds the view where it was left.
+    prefs = Prefs{};
+    ReadPrefs();
+    EXPECT_EQ(prefs.searchView, 1);
+    ASSERT_TRUE(StoreSearchView(0));
+    EXPECT_EQ(ReadBytes(folder / "prefs")[11], 0);
+
+    // With no file yet, the defaults go with it.
+    std::filesystem::remove(folder / "prefs");
+    ASSERT_TRUE(StoreSearchView(1));
+    file = ReadBytes(folder / "prefs");
+    ASSERT_EQ(file.size(), static_cast<size_t>(PREFS_BYTES));
+    EXPECT_EQ(file[6], 1);
+    EXPECT_EQ(file[11], 1);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every field of every block of a real career's save, written out of its range one at a time:
 // each damaged save is refused with a message naming that value, and the game in play stays
 // exactly as it was. The walk of the file finds the fields, so a field added to the layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private per-user folder for each test, and the message boxes it raised.
 #pragma once
 #include <gtest/gtest.h>

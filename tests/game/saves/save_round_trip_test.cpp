@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A career saved and loaded comes back exactly, in the byte layout every build shares.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file slot_walk_test.cpp The walk over a save's bytes stops at the image's end and says
  *  so, and notices a block that is not where the layout puts it. */
 #include <gtest/gtest.h>

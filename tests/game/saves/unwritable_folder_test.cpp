@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder the player may not write to, a full disk, no folder at all: the save is reported
 // as failed with a caption saying which, naming the folder, and the slot keeps its previous
 // save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file new_manager_screen_test.cpp Screen 2 driven as the player drives it: the held
  *  +/- buttons and their repeat, the pool, confirm, reset, the nation list and the name. */
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file options_screen_test.cpp The options screen driven as a player drives it: the
  *  pointer and the button through the engine's input state, each frame's input through the
  *  shell, the saves in a private folder. */
@@ -11,8 +12,8 @@
 
 #include "engine/input.h"
 #include "engine/tools.h"
-#include "game/ui/hotspots.h"
 #include "game/shell/screen_table.h"
+#include "game/ui/hotspots.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
 #include "game/world/generate.h"
@@ -164,14 +165,19 @@ TEST_F(OptionsScreen, ASaveThatCannotBeWrittenSaysSoAndStays) {
 TEST_F(OptionsScreen, LoadBringsBackTheSavedGame) {
     world.money = 4321;
     OpenFrom(SCREEN_RANKINGS, true);
+    shell.optionsOpen = 1; // opened by ESC
     SelectSlot(7);
     PressAt(SAVE_X, SAVE_Y);
     ASSERT_TRUE(SlotFileExists(7));
+    // Left for the overview, the options are closed: ESC there opens them, not closes them.
+    EXPECT_EQ(shell.optionsOpen, 0);
 
     world.money = 5;
     std::snprintf(world.managerName, sizeof world.managerName, "Somebody Else");
     OpenFrom(SCREEN_RANKINGS, true);
+    shell.optionsOpen = 1;
     PressAt(LOAD_X, LOAD_Y);
+    EXPECT_EQ(shell.optionsOpen, 0);
     EXPECT_EQ(world.money, 4321);
     EXPECT_STREQ(world.managerName, "Ada Stone");
     EXPECT_EQ(shell.screen, ScreenAfterLoadOrSave());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overview_screen_test.cpp Screen 3 driven as the player drives it, drawn by the
  *  software renderer into a headless window: entering it, the tabs' buttons, a stable
  *  button, the held training buttons, the contract's release, the hints, and a damaged

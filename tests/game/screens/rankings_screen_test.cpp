@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file rankings_screen_test.cpp The rankings screen driven as a player drives it, and drawn
  *  by the software renderer: the tour moves on only for a click that chose an opponent, a
  *  blank row and a step to nowhere are refused with the refusal sound alone, a blank row

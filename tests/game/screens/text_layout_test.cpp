@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_layout_test.cpp The text of the new-manager screen, the notice card, the
  *  popup and the launcher lands where the art leaves room for it: inside its fields, off
- *  the painted labels; and a lit check box keeps its tick. */
+ *  the painted labels; so does the boxer market's; and a lit check box keeps its tick. */
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,14 +14,17 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/window.h"
+#include "game/career/market.h"
+#include "game/career/new_manager.h"
+#include "game/saves/prefs.h"
+#include "game/screens/market_screen.h"
+#include "game/screens/screens.h"
+#include "game/shell/screen_table.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/message_popup.h"
-#include "game/career/new_manager.h"
 #include "game/ui/notice_page.h"
 #include "game/ui/overlays.h"
 #include "game/ui/picture_slots.h"
-#include "game/saves/prefs.h"
-#include "game/screens/screens.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/world/generate.h"
@@ -217,6 +221,90 @@ TEST_F(TextLayout, EveryPopupKeepsItsTextInsideItsFrameAndOffItsPicture) {
               "message " + std::to_string(message), [] { DrawMessagePopup(); });
     }
     EXPECT_GT(glyphs, size_t(states) * 20);
+    EXPECT_EQ(faults, "");
+}
+
+// The widest entry of a name pool by the small font.
+int WidestName(KBitmapFont& font, const NameEntry* pool, int count) {
+    int widest = 1;
+    for (int k = 1; k <= count; ++k)
+        if (font.TextWidth(pool[k].name) > font.TextWidth(pool[widest].name)) widest = k;
+    return widest;
+}
+
+TEST_F(TextLayout, TheMarketKeepsItsTextInItsFieldsAndOffItsLabels) {
+    const std::vector<TextArea> areas = TextAreasOf("market");
+    ASSERT_NE(FindTextArea(areas, "field", "rows"), nullptr);
+    // Twenty results of the widest names, the category of the longest names, large figures.
+    const int first = WidestName(*font, world.firstNames, world.firstNameCount);
+    const int surname = WidestName(*font, world.surnames, world.surnameCount);
+    int longestCategory = 1;
+    for (int c = 1; c <= CATEGORY_COUNT; ++c)
+        if (font->TextWidth(world.categories[c].name) >
+            font->TextWidth(world.categories[longestCategory].name))
+            longestCategory = c;
+    for (int i = 0; i < 40; ++i) {
+        BoxerRecord& b = world.boxers[1000 + i];
+        b.owner = OWNER_FREE;
+        b.firstName = static_cast<int16_t>(first);
+        b.lastName = static_cast<int16_t>(i % 3 == 2 ? 0 : surname);
+        b.nation = static_cast<int16_t>(i % 3 == 1 ? 9 : 1);
+        b.category = static_cast<int16_t>(i < 20 ? longestCategory : 1 + i % CATEGORY_COUNT);
+        b.age = 40;
+        b.wins = b.draws = b.losses = b.koWins = 99;
+        for (float& skill : b.skill) skill = 99.9f;
+        world.searchResults[i] = static_cast<int16_t>(1000 + i);
+    }
+    world.searchResultCount = 2480; // many pages
+    world.money = -99999;
+    world.manager.reputation = 9;
+    world.manager.attributes[ATTRIBUTE_SCOUTING] = 30;
+    prefs.searchView = SEARCH_BY_SKILLS;
+    shell.screen = SCREEN_SEARCH;
+    EnterScreen();
+    for (int view : {SEARCH_BY_SKILLS, SEARCH_BY_STATISTICS}) {
+        prefs.searchView = static_cast<uint8_t>(view);
+        EnterScreen();
+        const std::string name = view == SEARCH_BY_SKILLS ? "skills" : "statistics";
+        // The chosen boxer of the list's first row (the widest name and category).
+        SetMousePosition(500, 130);
+        SetMouseButton(1, true);
+        shell.hovered = 0;
+        MarketScreenInput();
+        ASSERT_EQ(MarketChosenBoxer(), 1000) << name;
+        for (int category = 0; category <= CATEGORY_COUNT; ++category) {
+            world.searchFilters[FILTER_CATEGORY] = static_cast<int16_t>(category);
+            for (int16_t& f : world.searchFilters)
+                if (&f != &world.searchFilters[FILTER_CATEGORY]) f = 100;
+            Check(areas, name + " category " + std::to_string(category),
+                  [] { DrawMarketScreen(); });
+        }
+        // Every hint: the hotspots and the pointer areas, the skill rows among them.
+        for (int hovered = 1; hovered < 34; ++hovered) {
+            shell.hovered = static_cast<int16_t>(hovered);
+            Check(areas, name + " hint of hotspot " + std::to_string(hovered),
+                  [] { DrawMarketScreen(); });
+        }
+        shell.hovered = 0;
+        const int points[][2] = {{600, 110}, {600, 300}, {200, 110}, {100, 350}, {300, 350},
+                                 {200, 200}, {100, 405}, {300, 405}, {100, 430}, {300, 430},
+                                 {100, 450}, {300, 450}, {100, 470}, {600, 70}};
+        for (const auto& p : points) {
+            SetMousePosition(p[0], p[1]);
+            Check(areas, name + " pointer at " + std::to_string(p[0]) + ", " + std::to_string(p[1]),
+                  [] { DrawMarketScreen(); });
+        }
+        // The second page: the other categories, the boxers without surnames.
+        SetMousePosition(712, 481);
+        shell.hovered = 24;
+        SetMouseButton(1, true);
+        MarketScreenInput();
+        shell.hovered = 0;
+        ASSERT_EQ(MarketListStart(), 20);
+        Check(areas, name + " second page", [] { DrawMarketScreen(); });
+    }
+    prefs.searchView = SEARCH_BY_SKILLS;
+    EXPECT_GT(glyphs, size_t(states) * 200) << "the screen printed its text";
     EXPECT_EQ(faults, "");
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file title_screen_test.cpp Screen 1's four buttons, and the quick start's manager. */
 #include <gtest/gtest.h>
 

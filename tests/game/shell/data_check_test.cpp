@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout files and fonts the game cannot do without are checked before it starts: the
 // shipped ones pass, and a file that would leave the title's buttons dead or every small
 // text blank is named with what is wrong.

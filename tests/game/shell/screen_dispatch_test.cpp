@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file screen_dispatch_test.cpp The screens by number and the order of every frame's input:
  *  an overlay's closing press acts on nothing behind it, the "over" sound plays once per
  *  new hotspot, screens this build lacks are refused, and the global keys. */

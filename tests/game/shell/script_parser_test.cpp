@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_parser_test.cpp Reading scripted-mode files: every command, the steps a
  *  command becomes, and a slip reported with its file and line before anything runs. */
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST(ScriptParser, SlipsAreNamedWithTheirLine) {
     EXPECT_NE(ErrorOf("expect money 1 2\n").find("whole number"), std::string::npos);
     EXPECT_NE(ErrorOf("expect\n").find("probe"), std::string::npos);
     EXPECT_NE(ErrorOf("notice 10\n").find("from 0 to 9"), std::string::npos);
-    EXPECT_NE(ErrorOf("message 44\n").find("from 0 to 43"), std::string::npos);
+    EXPECT_NE(ErrorOf("message 45\n").find("from 0 to 44"), std::string::npos);
     EXPECT_NE(ErrorOf("frames 99999999999\n").find("from 0 to"), std::string::npos);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file script_run_test.cpp A script played tick by tick: the frame clock, when input
  *  arrives and goes, expectations that fail, and the end of a run letting go of everything. */
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "korvanta-sim career" as a player runs it: a line a year, the same career for a seed.
 #include <gtest/gtest.h>
 

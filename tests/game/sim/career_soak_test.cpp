@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long careers with random legal actions: after every month the world still holds together,
 // and a career saved and loaded halfway goes on exactly as it would have.
 #include <gtest/gtest.h>

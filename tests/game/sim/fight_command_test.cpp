@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "korvanta-sim fight" as a player runs it: outcomes, one fight's cards and lines, refusals.
 #include <gtest/gtest.h>
 
@@ -69,5 +70,5 @@ TEST(FightCommand, BadArgumentsAreRefusedPlainly) {
     EXPECT_EQ(Fight("--seed 1 --a 3 --b 4 --rounds 13").status, 2);
     Result r = Fight("--seed 1 --a 3 --b 4 --punch");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.out.find("unknown argument '--punch'"), std::string::npos);
+    EXPECT_NE(r.out.find("korvanta-sim fight: unrecognized option '--punch'"), std::string::npos);
 }

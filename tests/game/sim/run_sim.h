@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running korvanta-sim as a player does, for the command tests.
 #pragma once
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "korvanta-sim world" as a player runs it: the report, the JSON and its arguments.
 #include <gtest/gtest.h>
 
@@ -43,4 +44,23 @@ TEST(WorldCommand, BadArgumentsAreRefusedPlainly) {
     Result help = Sim("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: korvanta-sim"), std::string::npos);
+}
+
+TEST(SimCommandLine, ValuesTakeEitherGnuFormAndEveryCommandHasItsHelp) {
+    Result spaced = Sim("world --seed 7 --month 3");
+    ASSERT_EQ(spaced.status, 0);
+    EXPECT_EQ(Sim("world --seed=7 --month=3").out, spaced.out);
+    EXPECT_EQ(Sim("world --se=7 --mon 3").out, spaced.out) << "abbreviated options";
+    for (const char* command : {"world", "career", "fight"}) {
+        Result help = Sim(std::string(command) + " --help");
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("Usage: korvanta-sim ") + command, 0), 0u) << help.out;
+    }
+    Result refused = Sim("world --seed=7 leftover", true);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find("korvanta-sim world: unexpected argument 'leftover'"),
+              std::string::npos)
+        << refused.out;
+    EXPECT_NE(refused.out.find("Try 'korvanta-sim world --help'"), std::string::npos);
+    EXPECT_EQ(Sim("--version").out, std::string("korvanta-sim ") + KORVANTA_VERSION + "\n");
 }

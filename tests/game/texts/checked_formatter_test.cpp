@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file checked_formatter_test.cpp Formats fill in the game's values like printf, and a
  *  hostile or mistaken format prints blanks instead of reading values it was not given. */
 #include <gtest/gtest.h>

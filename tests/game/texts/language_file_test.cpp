@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file language_file_test.cpp The shipped data/languages.ini keeps the contract of every
  *  text: each format takes exactly the values the game passes, nothing is too long, and
  *  every text a table or a screen relies on is there. */

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests for tools/make_languages.py (the language file's generator).
 
 Run from the repository root:

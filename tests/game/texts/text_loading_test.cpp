@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_loading_test.cpp Reading the language file: missing, damaged or hand-edited
  *  files leave clean texts, every text and copied label is cut to its room, and a bad
  *  format text in the file still formats safely. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file boxer_model_view_test.cpp The game's boxer meshes drawn where the overview places
  *  them: every build, for the shortest and the tallest boxer, stands whole inside the
  *  portrait box, his head below the top of the 3D view (frame y 120, where a head would be

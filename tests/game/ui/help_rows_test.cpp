@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file help_rows_test.cpp What a hover-help row can say: a line picked by a setting, a
  *  line with a number, the corner's and the fight panel's placements, a wrapped paragraph;
  *  and the navigation bar's table with the tutorial step it moves on. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file hotspots_test.cpp The hotspot table: hit testing, hover order and layout files. */
 #include "game/ui/hotspots.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file manager_panel_test.cpp The manager's panel opens with a press on his name field of a
  *  career screen, and only there. */
 #include <gtest/gtest.h>

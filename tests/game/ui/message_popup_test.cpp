@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file message_popup_test.cpp What the popup shows for a message: the header, each line
  *  with the value it is about, where the lines go, and the event pictures. */
 #include "game/ui/message_popup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file overlay_drawing_test.cpp The popup, the manager panel and the options screen drawn
  *  by the software renderer into a headless window: each stays in its place, shows the
  *  picture of its own message and marks the row under the pointer. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file picture_slots_test.cpp Picture slots: frames of animation strips and empty slots. */
 #include "game/ui/picture_slots.h"
 

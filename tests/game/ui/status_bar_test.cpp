@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file status_bar_test.cpp The status bar's hover help: the navigation hints with the
  *  warning of a fight due next month, the manager field, the attribute rows, and the table
  *  of entries itself. */
@@ -21,6 +22,7 @@ void StableOfOne(int month, int year) {
     }
     for (int16_t& slot : world.manager.stable) slot = -1;
     world.manager.stable[0] = 42;
+    world.boxers[42].owner = OWNER_PLAYER;
     world.stableCount = 1;
     world.month = month;
     world.year = year;
@@ -35,7 +37,7 @@ FightRecord& Book(int record, int boxerA, int boxerB, int month, int year) {
     return f;
 }
 
-TEST(ComingFight, OnlyAnUnfoughtStableFightOfTheNextMonthCounts) {
+TEST(ComingFight, OnlyAnUnfoughtFightBookedByTheStableForNextMonthCounts) {
     StableOfOne(4, 2030);
     Book(7, 42, 900, 6, 2030);  // two months ahead
     Book(8, 900, 901, 5, 2030); // next month, but not the stable's
@@ -48,8 +50,10 @@ TEST(ComingFight, OnlyAnUnfoughtStableFightOfTheNextMonthCounts) {
     due.winner = WINNER_NOT_FOUGHT;
     due.boxerA = -1; // a freed record is no booking, whatever it still holds
     EXPECT_FALSE(StableFightDueNextMonth());
-    Book(11, 901, 42, 5, 2030); // the stable's boxer on the other side
-    EXPECT_TRUE(StableFightDueNextMonth());
+    // The stable's boxer on the other side: a fight the stable never plays (only the booking
+    // side's fights are listed on the next-month screen), so no warning of it either.
+    Book(11, 901, 42, 5, 2030);
+    EXPECT_FALSE(StableFightDueNextMonth());
 }
 
 TEST(ComingFight, DecembersNextMonthIsJanuaryOfTheNextYear) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /** @file text_field_test.cpp Typing a name: the characters taken, Backspace, the limits,
  *  Return and the blinking cursor. */
 #include "game/ui/text_field.h"

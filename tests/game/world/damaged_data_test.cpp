@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files that cannot make a world are refused with a message naming the file, and the
 // world stays as it was; damage that still allows a world never gives a nameless boxer.
 #include <gtest/gtest.h>

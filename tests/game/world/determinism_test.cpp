@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One seed, one world: the same tables field by field, in one process and across two.
 #include <gtest/gtest.h>
 

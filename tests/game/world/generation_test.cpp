@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new world from the shipped data: the shape every later rule relies on.
 #include <gtest/gtest.h>
 

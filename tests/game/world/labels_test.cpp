@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How names, categories and dates read on screen.
 #include <gtest/gtest.h>
 

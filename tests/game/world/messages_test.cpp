@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup messages: the table of what each says, and raising and dismissing one.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator: the portable sequence, and the draws built on it.
 #include <gtest/gtest.h>
 

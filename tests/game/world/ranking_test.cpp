@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rankings: order by standing, then wins; ranks 1..n without gaps whatever the ties.
 #include <gtest/gtest.h>
 

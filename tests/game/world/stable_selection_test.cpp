@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected slot and the selected boxer always name the same man.
 #include <gtest/gtest.h>
 
