@@ -11,11 +11,9 @@
 #include "engine/input.h"
 #include "game/career/booking.h"
 #include "game/career/next_month.h"
-#include "game/saves/autosave.h"
 #include "game/screens/fight_night.h"
 #include "game/screens/next_month_screen.h"
 #include "game/screens/screens.h"
-#include "game/screens/undo_month.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/navigation_bar.h"
 #include "game/ui/picture_slots.h"
@@ -33,7 +31,6 @@ namespace {
 
 // The screen's own sheet (tools/art/next_month_art.py), loaded on entering it.
 constexpr int SHEET = NEXT_MONTH_PICTURE_SLOT;
-constexpr const char* SHEET_FILE = "data/gfx/NEXTMONTH.png";
 
 enum NextMonthHotspot : int {
     EYE_FIRST = 7, // 7 + j: watch the fight of row j
@@ -41,7 +38,7 @@ enum NextMonthHotspot : int {
     MONITOR_FIRST = 13, // 13 + j: decide it at once
     MONITOR_LAST = 18,
     NEXT_BUTTON = 19,
-    UNDO_BUTTON = 20, // and the undo question's two buttons after it
+    NEXT_MONTH_HOTSPOT_COUNT = 20,
 };
 
 // The regions of the sheet (tools/art/regions.tsv, picture NEXTMONTH.png).
@@ -242,11 +239,7 @@ void PressNextMonth() {
     if (NextMonthCommand(notice) != NextMonthStep::ADVANCED) return;
     // A career that ended with its last contract leaves the month where it was: no new month
     // begins, and its message alone shows.
-    if (world.month != month || world.year != year) {
-        shell.noticePage = static_cast<int16_t>(notice);
-        AutosaveCareer();
-        hotspots.count = static_cast<int16_t>(EnterUndoMonth(UNDO_BUTTON)); // the month just left
-    }
+    if (world.month != month || world.year != year) shell.noticePage = static_cast<int16_t>(notice);
     ShowDueFights();
 }
 
@@ -274,8 +267,8 @@ void EnterNextMonthScreen() {
     DefineNavigationBar();
     DefineHotspot(NEXT_BUTTON, nextLit.x, nextLit.y, nextLit.w, nextLit.h, NEXT_X, NEXT_Y, 1,
                   HOTSPOT_DRAW_BLENDED, SHEET);
-    hotspots.count = static_cast<int16_t>(EnterUndoMonth(UNDO_BUTTON));
-    LoadPicture(SHEET, SHEET_FILE, 0);
+    hotspots.count = NEXT_MONTH_HOTSPOT_COUNT;
+    LoadPicture(SHEET, NEXT_MONTH_SHEET_FILE, 0);
     ShowDueFights();
 }
 
@@ -289,16 +282,13 @@ void DrawNextMonthScreen() {
     DrawLeftPanel(font);
     if (font != nullptr) font->SetColor(1, 1, 1, 1);
     DrawStatusBar();
-    DrawUndoMonth();
     DrawHoveredHotspot();
 }
 
 void NextMonthScreenInput() {
     if (!LeftButtonDown()) return;
-    if (UndoQuestionInput()) return;
     MoveTourOn();
-    const int button = PressedHotspot(EYE_FIRST, UNDO_BUTTON);
-    if (UndoButtonInput(button)) return;
+    const int button = PressedHotspot(EYE_FIRST, NEXT_BUTTON);
     if (button == 0) {
         WaitButtonRelease(); // a press beside the buttons moves the tour on once, no more
         return;

@@ -14,6 +14,8 @@
 #include "engine/font_glyphs.h"
 #include "engine/image_load.h"
 #include "engine/tools.h"
+#include "game/screens/market_screen.h"
+#include "game/screens/next_month_screen.h"
 #include "game/shell/startup.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/picture_slots.h"
@@ -132,7 +134,10 @@ bool CheckGameData(std::string& problem) {
         if (!CheckLayoutFile(full(layout.file).c_str(), layout.count, problem)) return false;
     for (const FontFile& font : fontFiles)
         if (!CheckFontFile(full(font.file).c_str(), font.glyphs, problem)) return false;
-    for (const char* file : SharedArtFiles()) {
+    // The shared art, and the sheets of the screens that are blank pages without theirs.
+    std::vector<const char*> pictures = SharedArtFiles();
+    pictures.insert(pictures.end(), {MARKET_SHEET_FILE, NEXT_MONTH_SHEET_FILE});
+    for (const char* file : pictures) {
         std::string why;
         if (!CheckImageFile(full(file).c_str(), &why)) {
             problem = full(file) + " cannot be read as a picture: " + why + ".";

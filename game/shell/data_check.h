@@ -9,8 +9,9 @@
 
 struct KGlyph;
 
-// The world files, the language file, the two layout files, the two fonts and the shared
-// art, in that order, from the data folder found. False with one sentence
+// The world files, the language file, the two layout files, the two fonts, the shared art
+// and the sheets of the market and the next-month screen, in that order, from the data
+// folder found. False with one sentence
 // naming the first file that is missing or damaged and what is wrong with it.
 bool CheckGameData(std::string& problem);
 

@@ -79,6 +79,8 @@ case="a font cut short"; fresh
 head -c 2000 "$source/data/gfx/tinyfont.png" >"$data/gfx/tinyfont.png"; refused "tinyfont.png"
 case="shared art cut short"; fresh
 head -c 9000 "$source/data/gfx/mainmenu.jpg" >"$data/gfx/mainmenu.jpg"; refused "mainmenu.jpg"
+case="the market's sheet cut short"; fresh
+head -c 9000 "$source/data/gfx/MARKET.jpg" >"$data/gfx/MARKET.jpg"; refused "MARKET.jpg"
 case="the launcher's picture missing"; fresh; rm "$data/gfx/launcher.png"; refused "launcher.png"
 
 # An event's picture and the click sound gone: each named once, and the game plays on.
