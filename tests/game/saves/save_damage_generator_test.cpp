@@ -19,6 +19,7 @@
 #include "game/saves/save_ranges.h"
 #include "game/saves/save_slot.h"
 #include "game/saves/slot_layout.h"
+#include "game/sim/booked_fights.h"
 #include "game/sim/career_driver.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
@@ -250,4 +251,25 @@ TEST(SaveRanges, AWornOutBoxerRetiringAtTheTurnOfTheYearStillLoads) {
     EXPECT_TRUE(CheckLoadedWorld(world, problem)) << problem;
     const std::vector<uint8_t> image = MakeSlotImage();
     EXPECT_TRUE(LoadSlotImage(image.data(), image.size(), problem)) << problem;
+}
+
+// Fights decided by the monitor icon, booked by the move to the result and paid by its click,
+// one after another on one world: every record, counter and purse they write loads.
+TEST(SaveRanges, FightsBookedAsTheResultScreenBooksThemStillLoad) {
+    Srand(31);
+    world.month = 2;
+    ASSERT_TRUE(GenerateWorldFromFolder(KORVANTA_SOURCE_DIR "/data"));
+    const int a = 10, b = 11;
+    world.boxers[a].owner = OWNER_PLAYER;
+    world.boxers[a].contractMonths = 12;
+    world.manager.stable[0] = a;
+    world.stableCount = 1;
+    const std::string report = RunBookedFights({31, a, b, 60, 12, false});
+    ASSERT_NE(report.find("60 fights"), std::string::npos) << report;
+    EXPECT_GT(world.careerEarnings, 0);
+    std::string problem;
+    EXPECT_TRUE(CheckLoadedWorld(world, problem)) << problem;
+    const std::vector<uint8_t> image = MakeSlotImage();
+    ASSERT_TRUE(LoadSlotImage(image.data(), image.size(), problem)) << problem;
+    EXPECT_TRUE(MakeSlotImage() == image);
 }
