@@ -145,7 +145,11 @@ bool GifFirstFrameDimensions(const uint8_t* data, size_t size, int* width, int* 
             if (at + 9 > size) return false;
             *width = static_cast<int>(Le16(data + at + 4));
             *height = static_cast<int>(Le16(data + at + 6));
-            return true;
+            // The frame's data opens with its first code size, 2..8 bits for a colour
+            // table of up to 256; the decoder asks for gigabytes on a larger one.
+            size_t codeSize = at + 9;
+            if (data[at + 8] & 0x80) codeSize += 3u << ((data[at + 8] & 7) + 1);
+            return codeSize < size && data[codeSize] >= 2 && data[codeSize] <= 8;
         }
         if (block != 0x21 || at >= size) return false; // a trailer or damage before any frame
         ++at;                                          // the extension's label
