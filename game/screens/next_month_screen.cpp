@@ -33,7 +33,6 @@ namespace {
 
 // The screen's own sheet (tools/art/next_month_art.py), loaded on entering it.
 constexpr int SHEET = NEXT_MONTH_PICTURE_SLOT;
-constexpr const char* SHEET_FILE = "data/gfx/NEXTMONTH.png";
 
 enum NextMonthHotspot : int {
     EYE_FIRST = 7, // 7 + j: watch the fight of row j
@@ -275,7 +274,7 @@ void EnterNextMonthScreen() {
     DefineHotspot(NEXT_BUTTON, nextLit.x, nextLit.y, nextLit.w, nextLit.h, NEXT_X, NEXT_Y, 1,
                   HOTSPOT_DRAW_BLENDED, SHEET);
     hotspots.count = static_cast<int16_t>(EnterUndoMonth(UNDO_BUTTON));
-    LoadPicture(SHEET, SHEET_FILE, 0);
+    LoadPicture(SHEET, NEXT_MONTH_SHEET_FILE, 0);
     ShowDueFights();
 }
 

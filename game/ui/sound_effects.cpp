@@ -22,8 +22,8 @@ constexpr EffectFile effectFiles[] = {
 };
 static_assert(sizeof effectFiles / sizeof effectFiles[0] == SOUND_EFFECT_TABLE_SIZE);
 
-// Plain pointers, freed by FreeSounds only: clips destroyed among the statics at exit could
-// meet an audio device that is already going away.
+// Plain pointers, freed by FreeSounds in the shell's tear-down, so the sounds go before the
+// window as everything else the shell made does.
 KAudioClip* effects[SOUND_EFFECT_TABLE_SIZE];
 KAudioClip* music;
 int requests[SOUND_EFFECT_TABLE_SIZE];

@@ -76,7 +76,9 @@ void ResetManagerAndBooks() {
     }
 }
 
-void TakeDataTables(const WorldData& data) {
+} // namespace
+
+void TakeWorldData(const WorldData& data) {
     std::memcpy(world.nations, data.nations, sizeof world.nations);
     std::memcpy(world.categories, data.categories, sizeof world.categories);
     for (int16_t& c : world.categoryCounters) c = 0;
@@ -85,6 +87,8 @@ void TakeDataTables(const WorldData& data) {
     world.firstNameCount = data.firstNameCount;
     world.surnameCount = data.surnameCount;
 }
+
+namespace {
 
 // Records and standing for every boxer, so the rankings look lived-in from the start.
 void InventPastCareers() {
@@ -274,7 +278,7 @@ void CreateBoxer(int index, int ageSpan) {
 
 void BuildWorld(const WorldData& data) {
     ResetManagerAndBooks();
-    TakeDataTables(data);
+    TakeWorldData(data);
     for (int i = 0; i < BOXER_COUNT; ++i) CreateBoxer(i, NEW_WORLD_AGE_SPAN);
     RecomputeAllRankings();
     InventPastCareers();
