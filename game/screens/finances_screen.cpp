@@ -32,7 +32,6 @@ namespace {
 // The screen's own picture, loaded when it is entered: the background and, below it, the
 // faces of its buttons (tools/art/regions.tsv, FINANCES.jpg).
 constexpr int FINANCES_PICTURE_SLOT = 30;
-constexpr const char* FINANCES_PICTURE = "data/gfx/FINANCES.jpg";
 
 enum FinancesHotspot : int {
     HOTSPOT_PAGE_INCOME = 7,

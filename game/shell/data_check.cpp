@@ -2,8 +2,6 @@
 /** @file data_check.cpp Checking the data the game cannot do without, before any window. */
 #include "game/shell/data_check.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,11 +9,14 @@
 
 #include "engine/data_folder.h"
 #include "engine/data_path.h"
+#include "engine/display_check.h"
 #include "engine/font_glyphs.h"
 #include "engine/image_load.h"
 #include "engine/tools.h"
+#include "game/screens/finances_screen.h"
 #include "game/screens/market_screen.h"
 #include "game/screens/next_month_screen.h"
+#include "game/screens/overview_parts.h"
 #include "game/shell/startup.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/picture_slots.h"
@@ -41,16 +42,6 @@ const FontFile fontFiles[] = {{"data/gfx/tinyfont.png", smallGlyphs},
 bool ValidDrawMode(int mode) {
     return mode == 0 || mode == HOTSPOT_DRAW_OPAQUE || mode == HOTSPOT_DRAW_BLENDED ||
            mode == HOTSPOT_DRAW_MIRRORED;
-}
-
-// A display the player can see, not one of the headless drivers the tests run on.
-bool RealDisplayNamed() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")))
-        return false;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
 } // namespace
@@ -136,7 +127,8 @@ bool CheckGameData(std::string& problem) {
         if (!CheckFontFile(full(font.file).c_str(), font.glyphs, problem)) return false;
     // The shared art, and the sheets of the screens that are blank pages without theirs.
     std::vector<const char*> pictures = SharedArtFiles();
-    pictures.insert(pictures.end(), {MARKET_SHEET_FILE, NEXT_MONTH_SHEET_FILE});
+    pictures.insert(pictures.end(),
+                    {OVERVIEW_PICTURE, FINANCES_PICTURE, MARKET_SHEET_FILE, NEXT_MONTH_SHEET_FILE});
     for (const char* file : pictures) {
         std::string why;
         if (!CheckImageFile(full(file).c_str(), &why)) {
@@ -149,6 +141,5 @@ bool CheckGameData(std::string& problem) {
 
 void ShowStartMessage(const char* caption, const std::string& text) {
     std::fprintf(stderr, "korvanta: %s: %s\n", caption, text.c_str());
-    if (RealDisplayNamed())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text.c_str(), nullptr);
+    ShowErrorBoxBeforeAnyWindow(caption, text.c_str());
 }
