@@ -16,6 +16,7 @@ const std::span<const Probe> probeTables[] = {
     rankingsProbes,
     marketProbes,
     nextMonthProbes,
+    tutorialProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

@@ -22,3 +22,4 @@ extern const std::span<const Probe> overviewProbes;
 extern const std::span<const Probe> rankingsProbes;
 extern const std::span<const Probe> marketProbes;
 extern const std::span<const Probe> nextMonthProbes;
+extern const std::span<const Probe> tutorialProbes;
