@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "game/saves/autosave.h"
 #include "game/saves/save_slot.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
@@ -36,6 +37,28 @@ void LoadASlot(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(LoadSlot(0));
 }
 BENCHMARK(LoadASlot)->Unit(benchmark::kMillisecond);
+
+// The month advance's autosave: three readable autosaves listed for the serial, then the
+// newest written over the oldest, crash-safe — beside SaveASlot, its plain slot write.
+void WriteAnAutosave(benchmark::State& state) {
+    UseScratchFolder();
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(WriteAutosave(error));
+}
+BENCHMARK(WriteAnAutosave)->Unit(benchmark::kMillisecond);
+
+// What the next-month click adds to the month advance's frame: the autosave, then the ring
+// read whole and checked to offer the undo.
+void AutosaveAndOfferTheUndo(benchmark::State& state) {
+    UseScratchFolder();
+    std::string error;
+    AutosaveSummary target;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteAutosave(error));
+        benchmark::DoNotOptimize(FindUndoTarget(target));
+    }
+}
+BENCHMARK(AutosaveAndOfferTheUndo)->Unit(benchmark::kMillisecond);
 
 // The file image alone, without the disk.
 void MakeAndCheckSlotImage(benchmark::State& state) {

@@ -116,3 +116,28 @@ int RemoveStaleTemporaries(const std::string& folder) {
     ::closedir(dir);
     return removed;
 }
+
+bool ReplaceFileUnflushed(const std::string& path, const void* data, size_t size,
+                          std::string& error) {
+    const std::string temporary = TemporaryPathOf(path);
+    int fd = calls->open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Describe("Creating", temporary, errno);
+        return false;
+    }
+    int failure = 0;
+    const char* step = nullptr;
+    if (!WriteAll(fd, static_cast<const char*>(data), size, failure)) step = "Writing";
+    if (calls->close(fd) != 0 && !step) {
+        step = "Closing";
+        failure = errno;
+    }
+    if (!step && calls->rename(temporary.c_str(), path.c_str()) != 0) {
+        step = "Replacing";
+        failure = errno;
+    }
+    if (!step) return true;
+    ::unlink(temporary.c_str());
+    error = Describe(step, step[0] == 'R' ? path : temporary, failure);
+    return false;
+}

@@ -29,3 +29,10 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
 
 // Removes the temporaries a killed write left in the folder. Returns how many went.
 int RemoveStaleTemporaries(const std::string& folder);
+
+// The same temporary renamed over the file, without waiting for the disk: a program killed
+// at any moment still leaves the old file or the new one whole (what was written outlives
+// the program), and only a power cut can lose the newest. For files the game can do without
+// (the autosaves beside the slots), written where the player waits.
+bool ReplaceFileUnflushed(const std::string& path, const void* data, size_t size,
+                          std::string& error);

@@ -10,6 +10,7 @@
 #include "engine/graphic.h"
 #include "engine/input.h"
 #include "game/career/new_manager.h"
+#include "game/saves/autosave.h"
 #include "game/screens/screens.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/picture_slots.h"
@@ -218,7 +219,10 @@ bool HotspotInput() {
             PlaceTextCursorAtEnd(world.managerName);
             break;
         case NEW_MANAGER_CONFIRM:
-            if (ConfirmNewManager()) RequestScreen(SCREEN_OVERVIEW);
+            if (ConfirmNewManager()) {
+                AutosaveCareer(); // the career's first month can be undone too
+                RequestScreen(SCREEN_OVERVIEW);
+            }
             break;
         case NEW_MANAGER_NATIONS:
             screen.nationListOpen = !screen.nationListOpen;

@@ -11,9 +11,11 @@
 #include "engine/input.h"
 #include "game/career/booking.h"
 #include "game/career/next_month.h"
+#include "game/saves/autosave.h"
 #include "game/screens/fight_night.h"
 #include "game/screens/next_month_screen.h"
 #include "game/screens/screens.h"
+#include "game/screens/undo_month.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/navigation_bar.h"
 #include "game/ui/picture_slots.h"
@@ -39,7 +41,7 @@ enum NextMonthHotspot : int {
     MONITOR_FIRST = 13, // 13 + j: decide it at once
     MONITOR_LAST = 18,
     NEXT_BUTTON = 19,
-    NEXT_MONTH_HOTSPOT_COUNT = 20,
+    UNDO_BUTTON = 20, // and the undo question's two buttons after it
 };
 
 // The regions of the sheet (tools/art/regions.tsv, picture NEXTMONTH.png).
@@ -239,7 +241,11 @@ void PressNextMonth() {
     if (NextMonthCommand(notice) != NextMonthStep::ADVANCED) return;
     // A career that ended with its last contract leaves the month where it was: no new month
     // begins, and its message alone shows.
-    if (world.month != month || world.year != year) shell.noticePage = static_cast<int16_t>(notice);
+    if (world.month != month || world.year != year) {
+        shell.noticePage = static_cast<int16_t>(notice);
+        AutosaveCareer();
+        hotspots.count = static_cast<int16_t>(EnterUndoMonth(UNDO_BUTTON)); // the month just left
+    }
     ShowDueFights();
 }
 
@@ -262,7 +268,7 @@ void EnterNextMonthScreen() {
     DefineNavigationBar();
     DefineHotspot(NEXT_BUTTON, nextLit.x, nextLit.y, nextLit.w, nextLit.h, NEXT_X, NEXT_Y, 1,
                   HOTSPOT_DRAW_BLENDED, SHEET);
-    hotspots.count = NEXT_MONTH_HOTSPOT_COUNT;
+    hotspots.count = static_cast<int16_t>(EnterUndoMonth(UNDO_BUTTON));
     LoadPicture(SHEET, SHEET_FILE, 0);
     ShowDueFights();
 }
@@ -277,13 +283,16 @@ void DrawNextMonthScreen() {
     DrawLeftPanel(font);
     if (font != nullptr) font->SetColor(1, 1, 1, 1);
     DrawStatusBar();
+    DrawUndoMonth();
     DrawHoveredHotspot();
 }
 
 void NextMonthScreenInput() {
     if (!LeftButtonDown()) return;
+    if (UndoQuestionInput()) return;
     MoveTourOn();
-    const int button = PressedHotspot(EYE_FIRST, NEXT_BUTTON);
+    const int button = PressedHotspot(EYE_FIRST, UNDO_BUTTON);
+    if (UndoButtonInput(button)) return;
     if (button == 0) {
         WaitButtonRelease(); // a press beside the buttons moves the tour on once, no more
         return;

@@ -12,6 +12,8 @@ void LauncherScreenInput();
 void EnterTitleScreen();
 void DrawTitleScreen();
 void TitleScreenInput();
+// 1 while the title offers to continue the latest autosave (for the scripted mode).
+int TitleCanContinue();
 
 // Screen 2: the new manager.
 void EnterNewManagerScreen();

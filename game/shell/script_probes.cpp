@@ -17,6 +17,7 @@ const std::span<const Probe> probeTables[] = {
     marketProbes,
     nextMonthProbes,
     tutorialProbes,
+    autosaveProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

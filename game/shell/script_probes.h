@@ -23,3 +23,4 @@ extern const std::span<const Probe> rankingsProbes;
 extern const std::span<const Probe> marketProbes;
 extern const std::span<const Probe> nextMonthProbes;
 extern const std::span<const Probe> tutorialProbes;
+extern const std::span<const Probe> autosaveProbes;
