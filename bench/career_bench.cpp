@@ -2,6 +2,8 @@
 /** @file career_bench.cpp A month of the whole world, and a whole careful career. */
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "game/career/month_advance.h"
 #include "game/sim/career_driver.h"
 #include "game/world/generate.h"
@@ -35,6 +37,37 @@ void AdvanceOneMonth(benchmark::State& state) {
 }
 BENCHMARK(AdvanceOneMonth)->Unit(benchmark::kMicrosecond);
 
+// How many draws take the generator from state `from` to state `to` (at most `limit`).
+long DrawsBetween(uint32_t from, uint32_t to, long limit) {
+    PortableRandom g{from};
+    long n = 0;
+    while (g.state != to && n < limit) {
+        g.Next();
+        ++n;
+    }
+    return n;
+}
+
+// The month advance's floor: its draws alone, counted from a real advance, and one read and
+// one write of the whole world. AdvanceOneMonth over this is the ratio to the floor.
+void MonthAdvanceFloor(benchmark::State& state) {
+    CareerDriver driver;
+    NewCareer(driver, 1);
+    const uint32_t before = RandomState();
+    AdvanceMonth();
+    const long draws = DrawsBetween(before, RandomState(), 10000000);
+    static World copy;
+    for (auto _ : state) {
+        PortableRandom g{before};
+        for (long n = 0; n < draws; ++n) benchmark::DoNotOptimize(g.Next());
+        std::memcpy(static_cast<void*>(&copy), &world, sizeof world);
+        std::memcpy(static_cast<void*>(&world), &copy, sizeof world);
+        benchmark::ClobberMemory();
+    }
+    state.counters["draws"] = static_cast<double>(draws);
+}
+BENCHMARK(MonthAdvanceFloor)->Unit(benchmark::kMicrosecond);
+
 // A 36-year career, 432 months, played by the careful policy (new world included).
 void CarefulCareerOf36Years(benchmark::State& state) {
     uint32_t seed = 3;
@@ -48,5 +81,31 @@ void CarefulCareerOf36Years(benchmark::State& state) {
     }
 }
 BENCHMARK(CarefulCareerOf36Years)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The career's floor: its draws alone (new world included), counted from the same career,
+// and a read and a write of the world each month. CarefulCareerOf36Years over this is the
+// ratio to the floor.
+void CareerFloor(benchmark::State& state) {
+    Srand(3);
+    const uint32_t before = RandomState();
+    CareerDriver driver;
+    NewCareer(driver, 3);
+    int months = 0;
+    while (months < 432 && PlayCareerMonth(driver) == CareerEnd::PLAYING) ++months;
+    const long draws = DrawsBetween(before, RandomState(), 1L << 30);
+    static World copy;
+    for (auto _ : state) {
+        PortableRandom g{before};
+        for (long n = 0; n < draws; ++n) benchmark::DoNotOptimize(g.Next());
+        for (int m = 0; m < months; ++m) {
+            std::memcpy(static_cast<void*>(&copy), &world, sizeof world);
+            std::memcpy(static_cast<void*>(&world), &copy, sizeof world);
+            benchmark::ClobberMemory();
+        }
+    }
+    state.counters["draws"] = static_cast<double>(draws);
+    state.counters["months"] = months;
+}
+BENCHMARK(CareerFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -62,6 +62,42 @@ void HeadlessFightOfTwelveRounds(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFightOfTwelveRounds)->Unit(benchmark::kMillisecond);
 
+// The fight's floor: the draws the same fights take (every one of the seeds' fights played
+// once, its draws counted from the generator's state before and after), drawn alone.
+// HeadlessFightOfTwelveRounds over this is the ratio to the floor.
+void HeadlessFightDrawFloor(benchmark::State& state) {
+    BookBenchFight(12);
+    const BoxerRecord a = world.boxers[0];
+    FightState fightState;
+    HeadlessFightOptions options;
+    options.corner = StandardCornerPolicy;
+    long draws[BENCH_SEED_COUNT];
+    for (uint32_t seed = 0; seed < BENCH_SEED_COUNT; ++seed) {
+        world.boxers[0] = a;
+        world.boxers[1] = a;
+        BookBenchFight(12);
+        Srand(1 + seed);
+        PlayHeadlessFight(fightState, 0, options);
+        PortableRandom g{1 + seed};
+        draws[seed] = 0;
+        while (g.state != RandomState() && draws[seed] < 100000000) {
+            g.Next();
+            ++draws[seed];
+        }
+    }
+    uint32_t played = 0;
+    long total = 0;
+    for (auto _ : state) {
+        const uint32_t seed = played++ % BENCH_SEED_COUNT;
+        PortableRandom g{1 + seed};
+        for (long n = 0; n < draws[seed]; ++n) benchmark::DoNotOptimize(g.Next());
+        total += draws[seed];
+    }
+    state.counters["draws/fight"] =
+        benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(HeadlessFightDrawFloor)->Unit(benchmark::kMillisecond);
+
 // The monitor icon, 10,000 times.
 void TenThousandInstantResults(benchmark::State& state) {
     BookBenchFight(12);

@@ -8,6 +8,7 @@
 #include "game/career/booking.h"
 #include "game/career/finances.h"
 #include "game/career/random_events.h"
+#include "game/career/rank_index.h"
 #include "game/career/training.h"
 #include "game/world/generate.h"
 #include "game/world/messages.h"
@@ -30,19 +31,42 @@ int16_t StandingValue(const BoxerRecord& b) {
                                 static_cast<float>(ageBand));
 }
 
-int BoxersInCategory(int category, int except) {
-    int count = 0;
-    for (int i = 0; i < BOXER_COUNT; ++i)
-        count += i != except && world.boxers[i].category == category;
-    return count;
-}
+// The world's boxers by category and rank through one month advance.
+RankIndex rankIndex;
 
 // A retired boxer's record is reused for a young newcomer. He joins his new category at
 // the bottom of its ranking, so the ranks there stay 1..n without a gap.
 void ReplaceRetiredBoxer(int index) {
+    rankIndex.Remove(index);
     CreateBoxer(index, NEW_BOXER_AGE_SPAN);
     BoxerRecord& b = world.boxers[index];
-    b.rank = static_cast<int16_t>(BoxersInCategory(b.category, index) + 1);
+    b.rank = static_cast<int16_t>(rankIndex.CountInCategory(b.category) + 1);
+    rankIndex.Add(index);
+}
+
+// The fight of a challenge: the higher skill sum wins; the winner takes the loser's rank.
+bool FightChallenge(BoxerRecord& c, BoxerRecord& t) {
+    int challengerSum = FightSkillSum(c);
+    if (challengerSum <= FightSkillSum(t)) return false;
+    ++c.wins;
+    ++t.losses;
+    if (R(999) < challengerSum) ++c.koWins;
+    std::swap(c.rank, t.rank);
+    c.fitness = 1;
+    t.fitness = 1;
+    return true;
+}
+
+// Challenge through the index: the same target a scan of the world would find.
+void IndexedChallenge(int challenger, int targetRank) {
+    BoxerRecord& c = world.boxers[challenger];
+    const int target = rankIndex.FirstNotPlayers(c.category, targetRank);
+    if (target < 0) return;
+    rankIndex.Remove(challenger);
+    rankIndex.Remove(target);
+    FightChallenge(c, world.boxers[target]);
+    rankIndex.Add(challenger);
+    rankIndex.Add(target);
 }
 
 void ShiftRankHistory(BoxerRecord& b) {
@@ -215,26 +239,19 @@ bool Challenge(int challenger, int targetRank) {
     BoxerRecord& c = world.boxers[challenger];
     for (int i = 0; i < BOXER_COUNT; ++i) {
         BoxerRecord& t = world.boxers[i];
-        if (t.rank != targetRank || t.category != c.category || t.owner == OWNER_PLAYER) continue;
-        int challengerSum = FightSkillSum(c);
-        if (challengerSum <= FightSkillSum(t)) return false;
-        ++c.wins;
-        ++t.losses;
-        if (R(999) < challengerSum) ++c.koWins;
-        std::swap(c.rank, t.rank);
-        c.fitness = 1;
-        t.fitness = 1;
-        return true;
+        if (t.rank == targetRank && t.category == c.category && t.owner != OWNER_PLAYER)
+            return FightChallenge(c, t);
     }
     return false;
 }
 
 void AdvanceMonth(const MonthAdvanceOptions& options) {
+    rankIndex.Build();
     for (int i = 0; i < BOXER_COUNT; ++i) {
         BoxerRecord& b = world.boxers[i];
         if (b.owner == OWNER_FREE) {
             FreeAgentDrift(i);
-            if (R(10) < 8 && b.rank > 5 && b.fitness > 4) Challenge(i, b.rank - 4 + R(2));
+            if (R(10) < 8 && b.rank > 5 && b.fitness > 4) IndexedChallenge(i, b.rank - 4 + R(2));
         } else if (b.owner == OWNER_RETIRED) {
             ReplaceRetiredBoxer(i);
         }
