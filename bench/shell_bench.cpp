@@ -14,7 +14,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/clock.h"
@@ -44,6 +47,12 @@ struct GameWindow {
     explicit GameWindow(bool openGL) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The next-month click autosaves: into a folder of the bench's own, never the player's.
+        static const std::string home = (std::filesystem::temp_directory_path() /
+                                         ("korvanta-shell-bench-" + std::to_string(::getpid())))
+                                            .string();
+        std::filesystem::create_directories(home);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
         window.reset(CreateDisplayWindow(openGL, true));
         if (!window->OpenGameWindow(800, 600, 32, true, "bench")) {
             window.reset();
