@@ -6,7 +6,7 @@
  *  window; the rankings' rows of a category built in one pass beside a scan of the table
  *  per row; and a click on the next-month button as the player sees it (the frame of the
  *  click with its month advance, then the frame of the new month's notice) beside the month
- *  advance alone:
+ *  advance alone; and one finances frame of each page:
  *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
@@ -29,6 +29,7 @@
 #include "game/career/month_advance.h"
 #include "game/career/new_manager.h"
 #include "game/career/ranking_view.h"
+#include "game/screens/finances_screen.h"
 #include "game/shell/main_loop.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/startup.h"
@@ -294,6 +295,41 @@ void MonthAdvanceAlone(benchmark::State& state) {
     }
 }
 
+// A career just started by the quick start, on the finances screen at `page` (1..3), chosen
+// by a press on its button as a player would.
+void FinancesFrame(benchmark::State& state, bool openGL, int page) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    LoadTexts(0);
+    GenerateWorldOnScreen();
+    QuickStart();
+    shell.screen = SCREEN_FINANCES;
+    EnterScreen();
+    LoadPointers();
+    SetMessagePump(&LetGo);
+    SetMousePosition(353 + 147 * (page - 1), 461);
+    SetMouseButton(1, true);
+    HandleInput();
+    SetMessagePump(nullptr);
+    if (FinancesPage() != page) {
+        state.SkipWithError("the page button was not pressed");
+        return;
+    }
+    SetMousePosition(150, 250); // over the left panel: its three-line hint shows too
+    HandleInput();
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        DrawShellFrame(game.window.get());
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
 } // namespace
 
 // The art decoded by three threads, and on the main thread alone for comparison.
@@ -322,3 +358,9 @@ BENCHMARK_CAPTURE(NextMonthClick, software_no_click, false, false)->Unit(benchma
 BENCHMARK_CAPTURE(NextMonthClick, opengl, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NextMonthClick, opengl_no_click, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthAdvanceAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, software_income, false, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, software_expenses, false, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, software_balance, false, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, opengl_income, true, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, opengl_expenses, true, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinancesFrame, opengl_balance, true, 3)->Unit(benchmark::kMillisecond);

@@ -456,6 +456,8 @@ TEXTS = {
     493: "médecin, masseur. Tes boxeurs",
     494: "restent en forme même sous",
     495: "l'entraînement le plus dur.",
+    496: "Ton écurie est vide.",
+    497: "Engage un boxeur d'abord.",
     500: "Total des recettes",
     501: "Ce mois",
     502: "Mois dernier",

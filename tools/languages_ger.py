@@ -456,6 +456,8 @@ TEXTS = {
     493: "und Masseur. Deine Boxer",
     494: "bleiben fit, selbst beim",
     495: "härtesten Training.",
+    496: "Dein Stall ist leer.",
+    497: "Nimm Boxer unter Vertrag.",
     500: "Einnahmen gesamt",
     501: "Dieser Monat",
     502: "Letzter Monat",

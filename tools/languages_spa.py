@@ -459,6 +459,8 @@ TEXTS = {
     493: "médico y masajista. Tus",
     494: "boxeadores siguen en forma",
     495: "entrenando al máximo.",
+    496: "Tu cuadra está vacía.",
+    497: "Ficha primero a un boxeador.",
     500: "Total de ingresos",
     501: "Este mes",
     502: "Mes pasado",

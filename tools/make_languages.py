@@ -571,6 +571,9 @@ ENGLISH = [
     (493, 200, "and a masseur. Your boxers"),
     (494, 200, "stay fit even under the"),
     (495, 200, "heaviest training."),
+    # The sponsors panel with no boxer in the stable.
+    (496, 200, "Your stable is empty."),
+    (497, 200, "Sign a boxer to find sponsors."),
     (500, 175, "Total income"),
     (501, 110, "This month"),
     (502, 110, "Last month"),

@@ -97,7 +97,11 @@ void OpenMonthBooks() {
         if (IsBoxerIndex(boxer)) x = static_cast<int>(x + world.boxers[boxer].skill[CHARISMA] / 25);
     }
     if (x <= 0) x = 1;
-    world.income[month][INCOME_CHARISMA] = static_cast<int16_t>(R(x));
+    // What the books show as earned reaches the bank: the income page never shows money
+    // the manager did not get.
+    const int charisma = R(x);
+    world.income[month][INCOME_CHARISMA] = static_cast<int16_t>(charisma);
+    world.money += charisma;
 }
 
 void ChooseEquipmentLevel(int level) {
@@ -112,10 +116,19 @@ void ChooseStaffLevel(int level) {
     world.expense[CurrentMonth()][EXPENSE_STAFF] = world.staffPrices[level];
 }
 
+SponsorOfferState SponsorOfferStateOf(int slot) {
+    if (!IsSlot(slot) || !IsBoxerIndex(world.manager.stable[slot])) return SponsorOfferState::NONE;
+    if (world.sponsorAccepted[slot]) {
+        // A deal whose months have run out is over: nothing runs and nothing is on offer.
+        return world.sponsorMonths[slot] > 0 ? SponsorOfferState::RUNNING : SponsorOfferState::NONE;
+    }
+    return world.sponsorAmount[slot] > 0 && world.sponsorMonths[slot] > 0
+               ? SponsorOfferState::PENDING
+               : SponsorOfferState::NONE;
+}
+
 bool AcceptSponsorOffer(int slot) {
-    if (!IsSlot(slot) || world.sponsorAccepted[slot] || world.sponsorMonths[slot] <= 0 ||
-        world.sponsorAmount[slot] <= 0)
-        return false;
+    if (SponsorOfferStateOf(slot) != SponsorOfferState::PENDING) return false;
     world.sponsorAccepted[slot] = 1;
     world.money += world.sponsorAmount[slot];
     int16_t& sponsorIncome = world.income[CurrentMonth()][INCOME_SPONSORS];

@@ -11,7 +11,8 @@ void CloseMonthBooks();
 void CloseSlotMonth(int slot);
 // Month-end per stable boxer, after his training: a sponsor offer may arrive.
 void OfferSponsor(int slot);
-// Start of the new month: its rows, its running costs, the charisma income.
+// Start of the new month: its rows, its running costs, the charisma income (paid into the
+// bank as it is booked).
 void OpenMonthBooks();
 
 // The prices of every level for the present stable count.
@@ -22,3 +23,11 @@ void ChooseEquipmentLevel(int level);
 void ChooseStaffLevel(int level);
 // False when the slot has no offer to accept (nothing changes).
 bool AcceptSponsorOffer(int slot);
+
+// What the advertising panel makes of a stable slot's sponsor offer.
+enum class SponsorOfferState {
+    NONE,    // no offer, an empty slot, or an accepted deal whose months have run out
+    PENDING, // an offer with an amount and months, waiting to be accepted
+    RUNNING, // an accepted deal with months left
+};
+SponsorOfferState SponsorOfferStateOf(int slot);

@@ -35,6 +35,10 @@ void EnterOptionsScreen();
 void DrawOptionsScreen();
 void OptionsScreenInput();
 
+// Screen 5: finances, equipment, sponsors and support staff.
+void EnterFinancesScreen();
+void DrawFinancesScreen();
+void FinancesScreenInput();
 // Screen 6: the rankings of every category, and booking and cancelling a fight.
 void EnterRankingsScreen();
 void DrawRankingsScreen();

@@ -28,7 +28,7 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterNewManagerScreen, DrawNewManagerScreen, NewManagerScreenInput}, // 2 new manager
     {EnterOverviewScreen, DrawOverviewScreen, OverviewScreenInput},       // 3 boxer overview
     {EnterLauncherScreen, DrawLauncherScreen, LauncherScreenInput},       // 4 launcher
-    {nullptr, nullptr, nullptr},                                          // 5 finances
+    {EnterFinancesScreen, DrawFinancesScreen, FinancesScreenInput},       // 5 finances
     {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
     {EnterMarketScreen, DrawMarketScreen, MarketScreenInput},             // 7 boxer search
     {nullptr, nullptr, nullptr},                                          // 8 corner

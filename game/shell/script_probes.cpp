@@ -12,6 +12,7 @@ namespace {
 // Every probe table; a new screen's joins here.
 const std::span<const Probe> probeTables[] = {
     shellProbes,
+    financesProbes,
     overviewProbes,
     rankingsProbes,
     marketProbes,

@@ -18,6 +18,7 @@ inline std::string ProbeNumber(long long value) {
 
 // Every table of probes; a screen's table joins the list in script_probes.cpp.
 extern const std::span<const Probe> shellProbes;
+extern const std::span<const Probe> financesProbes;
 extern const std::span<const Probe> overviewProbes;
 extern const std::span<const Probe> rankingsProbes;
 extern const std::span<const Probe> marketProbes;

@@ -92,6 +92,11 @@ constexpr HoverHelpRow rows[] = {
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 266, 610, 282, {60, 61, 62}},  // psychology
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 284, 610, 300, {63, 64}},      // negotiation
     {HELP_ON_MANAGER_PANEL, 0, 0, 234, 302, 610, 318, {65, 66}},      // fifth attribute
+    // Finances: the three page buttons, then the panel of equipment, sponsors and staff.
+    {SCREEN_FINANCES, 7, 7, 0, 0, 0, 0, {198}},                       // income
+    {SCREEN_FINANCES, 8, 8, 0, 0, 0, 0, {199}},                       // expenses
+    {SCREEN_FINANCES, 9, 9, 0, 0, 0, 0, {200}},                       // balance
+    {SCREEN_FINANCES, 0, 0, 45, 109, 243, 490, {201, 202, 203}},      // the left panel
     // Rankings: OK, the page buttons, cancel with its cost; the category, the own boxer, his
     // stats, the opponent, the date or the booking in its place, and the list.
     {SCREEN_RANKINGS, 13, 13, 0, 0, 0, 0, {204, 205}},                // OK

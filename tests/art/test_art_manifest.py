@@ -31,7 +31,7 @@ GAME_PICTURES = [
     "FIGHT.jpg", "DOWN.png", "LOADSAVE.jpg", "text-only.png", "BOXERS.png", "launcher.png",
     "pointer.tga", "Pointer2.tga", "Pointer_s.tga", "DRAW.jpg", "VICTORY.jpg", "LOST.jpg",
     "random01.jpg", "random02.jpg", "random03.jpg", "random04.jpg",
-    "OVERVIEW.png", "MARKET.jpg", "NEXTMONTH.png",
+    "OVERVIEW.png", "MARKET.jpg", "NEXTMONTH.png", "FINANCES.jpg",
 ] + ["boxer%02d.jpg" % i for i in range(1, 39)] + ["xboxer%02d.jpg" % i for i in range(1, 39)]
 GAME_MESHES = ["boxer01.k3d"] + ["boxer%02d.K3D" % i for i in range(1, 6)]
 FORMATS = {".jpg": "JPEG", ".png": "PNG", ".tga": "TGA"}
@@ -68,6 +68,12 @@ class RegionTableTest(unittest.TestCase):
         self.assertEqual(r["LOADSAVE.jpg", "selection"], (0, 405, 271, 20))
         self.assertEqual(r["launcher.png", "tick"], (5, 305, 21, 23))
         self.assertEqual(r["create.jpg", "thumb"], (619, 600, 10, 10))
+        # the finances screen (game/screens/finances_screen.cpp)
+        self.assertEqual(r["FINANCES.jpg", "page3_current"], (670, 604, 126, 34))
+        self.assertEqual(r["FINANCES.jpg", "page2_lit"], (134, 604, 126, 34))
+        self.assertEqual(r["FINANCES.jpg", "arrow13_lit"], (28 * 3, 644, 22, 22))
+        self.assertEqual(r["FINANCES.jpg", "accepted"], (120 + 110 * 5, 644, 104, 30))
+        self.assertEqual(r["FINANCES.jpg", "icon2"], (52 * 2, 680, 48, 48))
 
     def test_a_region_off_its_picture_is_refused(self):
         rows = [("a.png", "size", 0, 0, 100, 50, ""), ("a.png", "button", 60, 10, 41, 20, "")]

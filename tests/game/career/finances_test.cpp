@@ -122,3 +122,45 @@ TEST(Finances, TheNewMonthStartsWithItsRunningCostsAndCharisma) {
     // x = 1, then 1 + 50/25 = 3, then 3 + 99/25 truncated to 6: the income is R(6).
     EXPECT_LE(world.income[world.month][2], 5);
 }
+
+TEST(Finances, TheCharismaIncomeTheBooksShowReachesTheBank) {
+    WorldWithStable(10, {60, 61});
+    world.boxers[60].skill[CHARISMA] = 99;
+    world.boxers[61].skill[CHARISMA] = 99;
+    int paid = 0;
+    for (int month = 0; month < 24; ++month) {
+        world.month = month % BOOK_MONTHS;
+        const int before = world.money;
+        OpenMonthBooks();
+        EXPECT_EQ(world.money - before, world.income[world.month][INCOME_CHARISMA]) << month;
+        paid += world.money - before;
+    }
+    EXPECT_GT(paid, 0);
+}
+
+TEST(Finances, TheAdvertisingPanelSeesEveryOfferAsNoneOfferedOrRunning) {
+    WorldWithStable(11, {70});
+    auto offer = [](int amount, int months, bool accepted) {
+        world.sponsorAmount[0] = static_cast<int16_t>(amount);
+        world.sponsorKind[0] = 2;
+        world.sponsorMonths[0] = static_cast<int16_t>(months);
+        world.sponsorAccepted[0] = accepted ? 1 : 0;
+        return SponsorOfferStateOf(0);
+    };
+    EXPECT_EQ(offer(0, 0, false), SponsorOfferState::NONE);
+    EXPECT_EQ(offer(30, 5, false), SponsorOfferState::PENDING);
+    EXPECT_EQ(offer(30, 5, true), SponsorOfferState::RUNNING);
+    // A deal whose months have run out is no longer running, and nothing is on offer.
+    EXPECT_EQ(offer(30, 0, true), SponsorOfferState::NONE);
+    const int money = world.money;
+    EXPECT_FALSE(AcceptSponsorOffer(0));
+    EXPECT_EQ(world.money, money);
+    // An empty slot has no offer, whatever its arrays still hold.
+    offer(30, 5, false);
+    EXPECT_EQ(SponsorOfferStateOf(1), SponsorOfferState::NONE);
+    world.sponsorAmount[1] = 30;
+    world.sponsorMonths[1] = 5;
+    EXPECT_FALSE(AcceptSponsorOffer(1));
+    EXPECT_EQ(SponsorOfferStateOf(STABLE_SLOTS), SponsorOfferState::NONE);
+    EXPECT_EQ(world.money, money);
+}
