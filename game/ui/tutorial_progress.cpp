@@ -53,14 +53,6 @@ bool MoveTutorialOn(TutorialTrigger trigger) {
     return move.moved;
 }
 
-bool AdvanceTutorialFrom(int step, [[maybe_unused]] const char* clip) {
-    if (!shell.tutorialOn || shell.tutorialStep != step) return false;
-    if (step < 0 || step >= TUTORIAL_STEP_COUNT) return false;
-    const uint16_t waitsFor = tutorialSteps[step].movedOnBy;
-    // Its first action: the one every step has.
-    return MoveTutorialOn(static_cast<TutorialTrigger>(waitsFor & -waitsFor));
-}
-
 void SwitchTutorial() {
     TutorialState state = ShellTutorial();
     ToggleTutorial(state);

@@ -8,10 +8,6 @@
 // The player did `trigger`: when the tour waits for it, it moves and the move's clip is
 // spoken. True when the tour moved.
 bool MoveTutorialOn(TutorialTrigger trigger);
-// The same by the step that waits: when the tour waits at `step`, that step's own action is
-// taken as done (the rule picks the clip; `clip` is not used). For a screen that names the
-// step rather than the action.
-bool AdvanceTutorialFrom(int step, const char* clip);
 // F1: the tour flips on or off and starts again at step 0. Switched off, its voice stops;
 // switched on over the overview, the welcome is spoken as if the screen had just opened.
 void SwitchTutorial();

@@ -172,20 +172,3 @@ TEST_F(TutorialPanel, SwitchedOffTheTourStopsItsOwnVoiceButNotTheTitleTheme) {
 }
 
 } // namespace
-
-namespace {
-
-TEST(TutorialProgress, AScreenThatNamesTheWaitingStepMovesItThroughTheSameRule) {
-    shell = ShellState{};
-    shell.tutorialOn = 1;
-    shell.tutorialStep = 2;
-    const int spoken = TutorialClipRequests(4);
-    EXPECT_FALSE(AdvanceTutorialFrom(3, nullptr)) << "not the step that waits";
-    EXPECT_TRUE(AdvanceTutorialFrom(2, nullptr));
-    EXPECT_EQ(shell.tutorialStep, 3);
-    EXPECT_EQ(TutorialClipRequests(4), spoken + 1) << "the table's clip, whatever was named";
-    EXPECT_FALSE(AdvanceTutorialFrom(2, nullptr));
-    shell = ShellState{};
-}
-
-} // namespace
