@@ -2,11 +2,12 @@
 /** @file shell_bench.cpp The game's start-up from the launcher's start button to the first
  *  title frame (the shared art, a new world, the texts, the title entered and drawn), one
  *  title-screen frame, one boxer-overview frame in each of its left views (the 3D boxer, the
- *  fight history, the ranking graph) and one rankings frame, with each renderer on a headless
- *  window; the rankings' rows of a category built in one pass beside a scan of the table
- *  per row; and a click on the next-month button as the player sees it (the frame of the
- *  click with its month advance, then the frame of the new month's notice) beside the month
- *  advance alone; and one finances frame of each page:
+ *  fight history, the ranking graph), one rankings frame and one fight frame in each view (the
+ *  ring, the play-by-play), with each renderer on a headless window; the rankings' rows of a
+ *  category built in one pass beside a scan of the table per row; a click on the next-month
+ *  button as the player sees it (the frame of the click with its month advance, then the
+ *  frame of the new month's notice) beside the month advance alone; and one finances frame of
+ *  each page:
  *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
@@ -29,6 +30,8 @@
 #include "game/career/month_advance.h"
 #include "game/career/new_manager.h"
 #include "game/career/ranking_view.h"
+#include "game/fight/fight_state.h"
+#include "game/screens/fight_night.h"
 #include "game/screens/finances_screen.h"
 #include "game/shell/main_loop.h"
 #include "game/shell/screen_table.h"
@@ -199,6 +202,65 @@ void RankingsFrame(benchmark::State& state, bool openGL) {
     }
 }
 
+// The fight screen's clock in the bench: a frame of the game every 16 ms.
+uint64_t benchNow = 0;
+uint64_t BenchClock() {
+    return benchNow;
+}
+
+// A round of the first quick-started boxer against the next in his category, begun from the
+// corner in `view` (0 the ring, 1 the play-by-play) as the start button does.
+void StartBenchRound(int view) {
+    fight.view = static_cast<int16_t>(view);
+    StartRound(fight, Milliseconds());
+    shell.screen = SCREEN_FIGHT;
+    EnterScreen();
+}
+
+// One frame of the fight screen in the view, paced on a clock that moves 16 ms a frame; a
+// round that ends is begun again while the timing is paused. OpenGL's frame is read back.
+void FightFrame(benchmark::State& state, bool openGL, int view) {
+    SetArtDecodeThreads(3);
+    GameWindow game(openGL);
+    if (!game.window) {
+        state.SkipWithError("no window of that renderer here");
+        return;
+    }
+    LoadArt();
+    LoadTexts(0);
+    GenerateWorldOnScreen();
+    QuickStart();
+    const int boxer = world.manager.stable[0];
+    FightRecord& record = world.fights[FIGHT_COUNT - 1];
+    record = FightRecord{};
+    record.boxerA = static_cast<int16_t>(boxer);
+    BuildRankingRows(world.boxers[boxer].category);
+    record.boxerB = world.rankingRows[world.boxers[boxer].rank > 1 ? 0 : 1];
+    record.winner = WINNER_NOT_FOUGHT;
+    record.koRound = record.tkoRound = -1;
+    record.rounds = 12;
+    benchNow = 1000;
+    SetRawClockSource(&BenchClock);
+    WatchFight(FIGHT_COUNT - 1);
+    ApplyScreenRequest();
+    StartBenchRound(view);
+    LoadPointers();
+    SetMousePosition(300, 560);
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        benchNow += 16;
+        DrawShellFrame(game.window.get());
+        if (openGL) game.window->ReadFrame(&pixels);
+        benchmark::DoNotOptimize(pixels.data());
+        if (shell.screen != SCREEN_FIGHT) {
+            state.PauseTiming();
+            StartBenchRound(view);
+            state.ResumeTiming();
+        }
+    }
+    SetRawClockSource(nullptr);
+}
+
 // The rows as a scan of the whole table for each rank would build them.
 void RowsByScanPerRow(int category) {
     for (int row = 0; row < RANKING_ROWS; ++row) {
@@ -351,6 +413,10 @@ BENCHMARK_CAPTURE(OverviewFrame, opengl_history, true, 1)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(OverviewFrame, opengl_graph, true, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RankingsFrame, software, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RankingsFrame, opengl, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FightFrame, software_ring, false, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FightFrame, software_commentary, false, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FightFrame, opengl_ring, true, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FightFrame, opengl_commentary, true, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RankingRows, one_pass, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RankingRows, scan_per_row, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NextMonthClick, software, false, true)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,24 @@ struct SoftPaint {
     uint8_t r = 255, g = 255, b = 255, a = 255; // the colour every texel is multiplied by
 };
 
+// The blend of four texels (top left, top right, bottom left, bottom right) with eight-bit
+// weights 0..256 across and down, each channel rounded as the hardware keeps it:
+// ((c00 (256 - wx) + c10 wx) (256 - wy) + (c01 (256 - wx) + c11 wx) wy + 2^15) >> 16.
+inline uint32_t BilinearBlend(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx,
+                              uint32_t wy) {
+    // Two channels a 64-bit word, each in a lane of 32 bits: a row's blend stays under 2^16
+    // and the column's under 2^24 + 2^15, so no lane ever carries into the next.
+    auto even = [](uint32_t p) { return (p & 0xffu) | (uint64_t(p & 0xff0000u) << 16); };
+    auto odd = [](uint32_t p) { return ((p >> 8) & 0xffu) | (uint64_t(p >> 24) << 32); };
+    const uint64_t ax = 256 - wx, ay = 256 - wy, round = (uint64_t(32768) << 32) | 32768;
+    const uint64_t e =
+        (even(p00) * ax + even(p10) * wx) * ay + (even(p01) * ax + even(p11) * wx) * wy + round;
+    const uint64_t o =
+        (odd(p00) * ax + odd(p10) * wx) * ay + (odd(p01) * ax + odd(p11) * wx) * wy + round;
+    return static_cast<uint32_t>(((e >> 16) & 0xff) | (((o >> 16) & 0xff) << 8) |
+                                 (((e >> 48) & 0xff) << 16) | (((o >> 48) & 0xff) << 24));
+}
+
 // The colour byte a float colour component becomes.
 uint8_t ColourByte(float c);
 

@@ -58,6 +58,7 @@ MESSAGE = 330       # a popup message line
 EVENT = 270         # a line of a random-event popup, beside its picture
 LABEL = 150
 CORNER_LABEL = 150  # a corner setting's option, x 600..755
+CORNER_NOTE = 370   # the corner's note before the first round, between its side panels
 TRAINING = 95       # a training type's name, before its points
 BOOK_ITEM = 175     # an income or expense item, x 280..460
 CAPTION = 390       # a ring caption line, x 100..500
@@ -176,8 +177,8 @@ ENGLISH = [
     (90, CORNER_LABEL, "Morale"),
     (91, CORNER_LABEL, "YOUR CORNER"),
     (92, CORNER_LABEL, "Between rounds"),
-    (93, HINT, "The fight is about to start. Choose your corner's plan on the right,"),
-    (94, HINT, "then send your boxer to the ring or follow the fight by commentary."),
+    (93, CORNER_NOTE, "The fight is about to start: set your plan on the right,"),
+    (94, CORNER_NOTE, "then start the round in the ring or by commentary."),
     (95, HINT, "FIRST JUDGE'S CARD"),
     (96, 110, "Boxer"),
     (97, 100, "Round"),

@@ -11,6 +11,7 @@ constexpr int FIGHTER_COUNT = 2;
 constexpr int MAX_ROUNDS = 12;
 constexpr int JUDGE_COUNT = 3;
 constexpr int INJURY_COUNT = 4;
+constexpr int INJURY_MOST = 100; // an injury's range ends here (the corner holds it to 1..100)
 constexpr int DAMAGE_NUMBER_COUNT = 32;
 constexpr int CORNER_SETTING_COUNT = 3;
 constexpr int COMMENTARY_LINE_COUNT = 100;
@@ -194,7 +195,7 @@ void MoveDamageNumbers(FightState& state, uint32_t now);
 
 // The fight screen's test keys: D knocks the opponent down at once, P doubles the power of
 // the player's boxer; SPACE, on any screen, hurts the player's boxer by `amount` on each
-// injury.
+// injury, up to INJURY_MOST.
 void KnockOpponentDown(FightState& state);
 void DoublePlayerPower(FightState& state);
 void HurtPlayerFighter(FightState& state, int amount);

@@ -2,6 +2,7 @@
 /** @file fight_timing.cpp The pacing of a fight, once a frame: fighter ticks every 12·S ms,
  *  the round clock every 120·S ms, the referee's count every 850 ms of real time, and the
  *  closing of a stopped fight. The clock is the caller's, so a driver may run at full speed. */
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -137,8 +138,9 @@ void DoublePlayerPower(FightState& s) {
 }
 
 void HurtPlayerFighter(FightState& s, int amount) {
+    // However often it is pressed, an injury stays within the range the corner holds it to.
     for (int16_t& injury : s.fighters[PLAYER_SIDE].injuries)
-        injury = static_cast<int16_t>(std::min(injury + amount, 32767));
+        injury = static_cast<int16_t>(std::clamp(injury + amount, 0, INJURY_MOST));
 }
 
 FightStepResult PlayRoundFrames(FightState& s, uint32_t& now, long maxFrames) {

@@ -5,9 +5,11 @@
 
 #include "game/fight/fight_result.h"
 #include "game/fight/fight_state.h"
+#include "game/ui/fight_sound_sink.h"
 #include "game/ui/screen_numbers.h"
 #include "game/ui/screen_request.h"
 #include "game/ui/sound_effects.h"
+#include "game/world/world.h"
 
 namespace {
 
@@ -24,8 +26,15 @@ int CurrentFight() {
     return fight.fightIndex;
 }
 
-void WatchFight(int) {
-    PlaySound(SOUND_EFFECT_CANCEL);
+void WatchFight(int fightIndex) {
+    const bool playable = fightIndex >= 0 && fightIndex < FIGHT_COUNT &&
+                          world.fights[fightIndex].winner == WINNER_NOT_FOUGHT;
+    if (!playable || !PrepareFight(fight, fightIndex, GameFightSound())) {
+        PlaySound(SOUND_EFFECT_CANCEL);
+        return;
+    }
+    EnterCorner(fight);
+    RequestScreen(SCREEN_CORNER);
 }
 
 void ShowFightResult(int fightIndex) {

@@ -8,8 +8,11 @@
 // state's own index, the one name of the current fight.
 int CurrentFight();
 
-// The eye icon of a listed fight: watched round by round from the corner. Until the corner
-// and the fight screen come, the refusal sound.
+// The eye icon of a listed fight: the fight becomes the current fight, it is prepared (the
+// opponent's fitness, the booked flag, the statistics and injuries of an earlier fight cleared,
+// round 0), the corner's rules before the first round run, and the corner screen is asked for.
+// A fight that cannot be played (no such record, one without two boxers, or already fought)
+// is refused with the refusal sound and nothing changes.
 void WatchFight(int fightIndex);
 
 // The end of every fight, watched or decided at once: the fight becomes the current one, its

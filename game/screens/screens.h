@@ -44,6 +44,15 @@ void EnterRankingsScreen();
 void DrawRankingsScreen();
 void RankingsScreenInput();
 
+// Screen 8: the player's corner before and between the rounds of a fight.
+void EnterCornerScreen();
+void DrawCornerScreen();
+void CornerScreenInput();
+
+// Screen 9: a round of the fight, in the ring or as the play-by-play.
+void EnterFightScreen();
+void DrawFightScreen();
+void FightScreenInput();
 // Screen 11: the coming month's fights, the latest results and the next-month button.
 void EnterNextMonthScreen();
 void DrawNextMonthScreen();

@@ -31,8 +31,8 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterFinancesScreen, DrawFinancesScreen, FinancesScreenInput},       // 5 finances
     {EnterRankingsScreen, DrawRankingsScreen, RankingsScreenInput},       // 6 rankings
     {EnterMarketScreen, DrawMarketScreen, MarketScreenInput},             // 7 boxer search
-    {nullptr, nullptr, nullptr},                                          // 8 corner
-    {nullptr, nullptr, nullptr},                                          // 9 fight
+    {EnterCornerScreen, DrawCornerScreen, CornerScreenInput},             // 8 corner
+    {EnterFightScreen, DrawFightScreen, FightScreenInput},                // 9 fight
     {EnterResultScreen, DrawResultScreen, ResultScreenInput},             // 10 result
     {EnterNextMonthScreen, DrawNextMonthScreen, NextMonthScreenInput},    // 11 next month
     {EnterOptionsScreen, DrawOptionsScreen, OptionsScreenInput},          // 12 options

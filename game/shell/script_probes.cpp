@@ -15,6 +15,7 @@ const std::span<const Probe> probeTables[] = {
     financesProbes,
     overviewProbes,
     rankingsProbes,
+    fightProbes,
     marketProbes,
     nextMonthProbes,
     tutorialProbes,
@@ -39,6 +40,10 @@ const Probe* FindProbe(const std::string& name) {
 }
 
 } // namespace
+
+std::span<const std::span<const Probe>> ProbeTables() {
+    return probeTables;
+}
 
 bool KnownProbe(const std::string& name) {
     return FindProbe(name) != nullptr || SlotOfProbe(name) >= 0;

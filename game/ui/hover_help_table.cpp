@@ -6,6 +6,7 @@
 
 #include "game/career/booking.h"
 #include "game/career/contract_talks.h"
+#include "game/fight/fight_state.h"
 #include "game/career/market.h"
 #include "game/saves/prefs.h"
 #include "game/ui/hotspots.h"
@@ -34,6 +35,32 @@ bool BookingShown() {
 int CancelCost() {
     return CancellationCost(world.shownBooking);
 }
+
+// Corner: a setting's hint picks the line of the option it holds.
+template <int setting>
+int CornerOption() {
+    const int option = fight.settings[setting];
+    return option >= 0 && option <= 2 ? option : 0;
+}
+
+// The fight screen's four help paragraphs, over the panels they explain.
+constexpr const char* SKILLS_HELP =
+    "The 3 skills represents the boxer main statistics: Power (Strength + Technique) is how good "
+    "is the boxer in delivering damage, Vitality (Endurance + Stamina) is how tough he is, and "
+    "finally Speed (Quickness + Agility) is how fast he moves and how quickly he avoid blows on "
+    "the ring.";
+constexpr const char* STATS_HELP =
+    "You can see detailed statistics of the current round (RND) and the totals for the fight "
+    "(TOT). Damage is how much damage that boxer has delivered to opponent. The judges will now "
+    "take into consideration the damage done rather than the number of successful punches.";
+constexpr const char* INJURY_HELP =
+    "This value reflects how serious are the injuries of the boxer. There's no need to worry "
+    "unless the bar start blinking, in that case it means that your boxer is suffering serious "
+    "injuries and probably would be better to stop the fight!";
+constexpr const char* TOWEL_HELP =
+    "Click here to stop the fight immediately! Remember, if your boxer is getting beaten badly, "
+    "he could lose a considerable amount of his skills and compromise completely his future "
+    "career!";
 
 // The boxer market's skill rows explain its minimum-skill filters, in its skills view only.
 bool MarketShowsSkills() {
@@ -111,6 +138,35 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_RANKINGS, 0, 0, 65, 407, 218, 435, {222}, BookingShown},  // the booked date
     {SCREEN_RANKINGS, 0, 0, 245, 407, 400, 435, {223, 224}, BookingShown}, // the booked purse
     {SCREEN_RANKINGS, 0, 0, 430, 100, 750, 460, {225, 226, 227}},     // the list
+    // Corner: the three settings (the line of the option held), the two start buttons; the
+    // corner itself, fitness and morale, the four injuries.
+    {SCREEN_CORNER, 1, 1, 0, 0, 0, 0, {239, 240}, nullptr, CornerOption<0>, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 2, 2, 0, 0, 0, 0, {243, 244}, nullptr, CornerOption<1>, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 3, 3, 0, 0, 0, 0, {247, 248}, nullptr, CornerOption<2>, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 4, 4, 0, 0, 0, 0, {251}, nullptr, nullptr, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 5, 5, 0, 0, 0, 0, {555}, nullptr, nullptr, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 0, 0, 322, 192, 487, 252, {228}, nullptr, nullptr, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 0, 0, 600, 27, 755, 127, {229, 230}, nullptr, nullptr, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 0, 0, 43, 19, 193, 132, {231, 232}, nullptr, nullptr, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 0, 0, 43, 144, 193, 270, {233, 234}, nullptr, nullptr, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 0, 0, 43, 279, 193, 398, {235, 236}, nullptr, nullptr, nullptr, HELP_CORNER},
+    {SCREEN_CORNER, 0, 0, 43, 403, 193, 528, {237, 238}, nullptr, nullptr, nullptr, HELP_CORNER},
+    // Fight: the three speeds, the round clock, the boxers at the top; the help paragraphs
+    // of the skills, the statistics, the injuries and the towel.
+    {SCREEN_FIGHT, 1, 1, 0, 0, 0, 0, {252, 253}, nullptr, nullptr, nullptr, HELP_FIGHT},
+    {SCREEN_FIGHT, 2, 2, 0, 0, 0, 0, {252, 254}, nullptr, nullptr, nullptr, HELP_FIGHT},
+    {SCREEN_FIGHT, 3, 3, 0, 0, 0, 0, {252, 255}, nullptr, nullptr, nullptr, HELP_FIGHT},
+    {SCREEN_FIGHT, 0, 0, 500, 129, 800, 159, {256, 257}, nullptr, nullptr, nullptr, HELP_FIGHT},
+    {SCREEN_FIGHT, 0, 0, 500, 5, 800, 125, {258, 259, 260, 261, 262, 263}, nullptr, nullptr,
+     nullptr, HELP_FIGHT},
+    {SCREEN_FIGHT, 0, 0, 505, 160, 800, 235, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     SKILLS_HELP},
+    {SCREEN_FIGHT, 0, 0, 505, 240, 800, 340, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     STATS_HELP},
+    {SCREEN_FIGHT, 0, 0, 505, 350, 800, 380, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     INJURY_HELP},
+    {SCREEN_FIGHT, 0, 0, 505, 390, 800, 415, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     TOWEL_HELP},
     // Boxer search: search and clear, the result list, the reputation line, the two check
     // boxes, the chosen boxer's report and the offer; in the skills view the seven skill rows.
     {SCREEN_SEARCH, 22, 22, 0, 0, 0, 0, {180}},                       // search

@@ -31,7 +31,9 @@ GAME_PICTURES = [
     "FIGHT.jpg", "DOWN.png", "LOADSAVE.jpg", "text-only.png", "BOXERS.png", "launcher.png",
     "pointer.tga", "Pointer2.tga", "Pointer_s.tga", "DRAW.jpg", "VICTORY.jpg", "LOST.jpg",
     "random01.jpg", "random02.jpg", "random03.jpg", "random04.jpg",
-    "OVERVIEW.png", "MARKET.jpg", "NEXTMONTH.png", "FINANCES.jpg",
+    "OVERVIEW.png",
+    "BOXERSDARK.png", "DOWNDARK.png",
+    "MARKET.jpg", "NEXTMONTH.png", "FINANCES.jpg", "AUTOSAVE.png",
 ] + ["boxer%02d.jpg" % i for i in range(1, 39)] + ["xboxer%02d.jpg" % i for i in range(1, 39)]
 GAME_MESHES = ["boxer01.k3d"] + ["boxer%02d.K3D" % i for i in range(1, 6)]
 FORMATS = {".jpg": "JPEG", ".png": "PNG", ".tga": "TGA"}

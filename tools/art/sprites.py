@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Ring sprites seen from above: BOXERS.png (125 x 125 frames) and DOWN.png (160 x 260 frames).
+"""Ring sprites seen from above: BOXERS.png (125 x 125 frames) and DOWN.png (160 x 260 frames),
+with the lighter skin, and BOXERSDARK.png and DOWNDARK.png, the same frames with the darker skin
+of portraits 29-38: the fight screen picks the sheet by each boxer's portrait.
 
 Frames face +y (toward the bottom of the frame), which is the facing of heading 0. The order
 is the one the fight reads: fighter 0 (the opponent, red) walks on frames 0-7, punches on
@@ -16,10 +18,23 @@ FRAME = 125
 PER_ROW = 8
 DOWN_W, DOWN_H = 160, 260
 
-SIDES = {
-    0: dict(glove=(200, 44, 40), trunks=(170, 30, 30), skin=(196, 140, 104), hair=(58, 36, 24)),
-    1: dict(glove=(40, 100, 206), trunks=(30, 70, 170), skin=(120, 80, 56), hair=(18, 14, 12)),
+# The corner's colours by side; the skin and hair by tone.
+CORNERS = {
+    0: dict(glove=(200, 44, 40), trunks=(170, 30, 30)),
+    1: dict(glove=(40, 100, 206), trunks=(30, 70, 170)),
 }
+TONES = {
+    "light": dict(skin=(196, 140, 104), hair=(58, 36, 24)),
+    "dark": dict(skin=(112, 74, 50), hair=(18, 14, 12)),
+}
+SHEETS = (("light", "BOXERS.png", "DOWN.png"), ("dark", "BOXERSDARK.png", "DOWNDARK.png"))
+SIDES = {}
+
+
+def use_tone(tone):
+    """The colours standing() and lying() draw with, for both corners in one skin tone."""
+    for side, corner in CORNERS.items():
+        SIDES[side] = dict(corner, **TONES[tone])
 
 
 def rot(p, a, o=(0, 0)):
@@ -160,7 +175,13 @@ def lying(c, ox, oy, side, t, wobble=0.0):
 
 
 def build(out, reg):
-    w, h = reg.size("BOXERS.png")
+    for tone, standing_sheet, down_sheet in SHEETS:
+        use_tone(tone)
+        build_sheets(out, reg, standing_sheet, down_sheet)
+
+
+def build_sheets(out, reg, standing_sheet, down_sheet):
+    w, h = reg.size(standing_sheet)
     rows = h // FRAME
     sheet = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     for f in range(rows * PER_ROW):
@@ -174,8 +195,8 @@ def build(out, reg):
         standing(c, 55, 50, side, **pose)
         sheet.alpha_composite(c.img.resize((FRAME, FRAME), Image.LANCZOS),
                               ((f % PER_ROW) * FRAME, (f // PER_ROW) * FRAME))
-    save(sheet, out + "/BOXERS.png")
-    w, h = reg.size("DOWN.png")
+    save(sheet, out + "/" + standing_sheet)
+    w, h = reg.size(down_sheet)
     sheet = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     ts = (0.1, 0.25, 0.42, 0.6, 0.78, 0.92, 1.0, 1.0)
     for f in range(16):
@@ -186,4 +207,4 @@ def build(out, reg):
                  opacity=80, offset=(3, 4))
         lying(c, DOWN_W / 2, DOWN_H / 2 - 10, side, ts[g], wobble=math.sin(g * 1.7) * (1 if g < 7 else 0))
         sheet.alpha_composite(c.result(), ((f % PER_ROW) * DOWN_W, (f // PER_ROW) * DOWN_H))
-    save(sheet, out + "/DOWN.png")
+    save(sheet, out + "/" + down_sheet)

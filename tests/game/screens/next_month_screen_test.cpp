@@ -175,14 +175,18 @@ TEST_F(NextMonthScreen, TheInjuryBoxTakesTheFirstClickAndThePurseTheNext) {
     EXPECT_GT(world.money, money);
 }
 
+TEST_F(NextMonthScreen, TheEyeIconLeadsTheFightIntoTheCornerBeforeItsFirstRound) {
+    const int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
+    PressAt(EYE_X, ROW0_Y);
+    EXPECT_EQ(SoundRequests(SOUND_EFFECT_CANCEL), refusals);
+    EXPECT_EQ(shell.screen, SCREEN_CORNER);
+    EXPECT_EQ(CurrentFight(), due);
+    EXPECT_EQ(::fight.round, 0);
+    EXPECT_EQ(world.fights[due].winner, WINNER_NOT_FOUGHT);
+}
+
 TEST_F(NextMonthScreen, TheButtonWaitsForTheFightsThenMovesTheMonthOnUnderItsNotice) {
     const int month = world.month;
-    const int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
-    PressAt(EYE_X, ROW0_Y); // watching comes with the fight screens: refused for now
-    EXPECT_EQ(SoundRequests(SOUND_EFFECT_CANCEL), refusals + 1);
-    EXPECT_EQ(shell.screen, SCREEN_NEXT_MONTH);
-    EXPECT_EQ(world.fights[due].winner, WINNER_NOT_FOUGHT);
-
     PressAt(NEXT_X, NEXT_Y);
     EXPECT_EQ(world.message, 29);
     EXPECT_EQ(world.month, month);

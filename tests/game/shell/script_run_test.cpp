@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "game/shell/script_player.h"
+#include "game/shell/script_probes.h"
 #include "game/ui/shell_state.h"
 
 namespace {
@@ -98,6 +100,14 @@ TEST_F(ScriptRunTest, ProbesAndTestAidsActOnTheShell) {
     EXPECT_EQ(shell.noticePage, 0);
     EXPECT_TRUE(scriptRun.finished);
     EXPECT_EQ(ScriptExitStatus(), 0);
+}
+
+// A name in two tables would read only the first table's value, whatever the second screen means.
+TEST(ScriptProbes, EveryNameStandsInOneTableOnly) {
+    std::set<std::string> names;
+    for (std::span<const Probe> table : ProbeTables())
+        for (const Probe& probe : table) EXPECT_TRUE(names.insert(probe.name).second) << probe.name;
+    EXPECT_GT(names.size(), 50u);
 }
 
 TEST_F(ScriptRunTest, TheLastShotIsWaitedForBeforeTheRunEnds) {

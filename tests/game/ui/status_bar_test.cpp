@@ -130,7 +130,11 @@ TEST(HoverHelpTable, RowsAreWellFormedAndRectanglesOfAScreenNeverOverlap) {
             EXPECT_TRUE(0 <= row.x1 && row.x1 < row.x2 && row.x2 <= 800);
             EXPECT_TRUE(0 <= row.y1 && row.y1 < row.y2 && row.y2 <= 600);
         }
-        EXPECT_GT(row.texts[0], 0) << "a row shows at least one line";
+        EXPECT_TRUE(row.texts[0] > 0 || row.paragraph != nullptr)
+            << "a row shows at least one line or its paragraph";
+        if (row.paragraph != nullptr) {
+            EXPECT_EQ(row.placement, HELP_PARAGRAPH);
+        }
         for (int k = 1; k < 3; ++k) {
             EXPECT_TRUE(row.texts[k] == 0 || row.texts[k - 1] != 0) << "no line after the end";
             EXPECT_LT(row.texts[k], INTERFACE_TEXT_COUNT);
