@@ -5,6 +5,7 @@
 #include "engine/soft_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -273,14 +274,14 @@ public:
         const uint16_t* top = Across(WrapCoord(y0, t.side, t.wrap));
         const uint16_t* bottom = Across(WrapCoord(y0 + 1, t.side, t.wrap));
         const uint32_t wTop = 256 - wy;
-        for (int i = 0; i < n; ++i) {
-            uint32_t pixel = 0;
-            for (int c = 0; c < 4; ++c) {
-                uint32_t value = (top[4 * i + c] * wTop + bottom[4 * i + c] * wy + 32768) >> 16;
-                pixel |= (value > 255 ? 255 : value) << (8 * c);
-            }
-            out[i] = pixel;
-        }
+        // Channel by channel straight into the pixels' bytes (channel c is byte c of a
+        // pixel): no sum passes 255 · 256 and the weights add up to 256, so no value passes
+        // 255 and the loop needs no clamp, which leaves it free to run many channels at once.
+        static_assert(std::endian::native == std::endian::little);
+        uint8_t* bytes = reinterpret_cast<uint8_t*>(out);
+        const int channels = 4 * n;
+        for (int k = 0; k < channels; ++k)
+            bytes[k] = static_cast<uint8_t>((top[k] * wTop + bottom[k] * wy + 32768) >> 16);
     }
 
 private:
