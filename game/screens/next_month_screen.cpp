@@ -82,7 +82,6 @@ constexpr int VALUE_X = 224, VALUE_Y = 327, VALUE_STEP = 18;
 constexpr int NATION_WITHOUT_SURNAMES = 9; // its boxers go by their given name alone
 
 // The tour's last two steps wait for any click on this screen.
-constexpr int TOUR_FINAL_STEP = 8, TOUR_END_STEP = 9;
 
 struct NextMonthScreen {
     int rows[FIGHT_ROWS] = {-1, -1, -1, -1, -1, -1};
@@ -249,14 +248,9 @@ void PressNextMonth() {
     ShowDueFights();
 }
 
-// The tour's last steps: any click here ends it, the first shows the final panel's second
-// half, the next switches the tour off.
+// The tour's last steps: any click here moves it on, the second switches it off.
 void MoveTourOn() {
-    if (AdvanceTutorialFrom(TOUR_FINAL_STEP, nullptr)) return;
-    if (shell.tutorialOn && shell.tutorialStep == TOUR_END_STEP) {
-        shell.tutorialOn = 0;
-        shell.tutorialStep = 0;
-    }
+    MoveTutorialOn(TUTORIAL_NEXT_MONTH_CLICK);
 }
 
 } // namespace
