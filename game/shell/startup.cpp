@@ -18,6 +18,7 @@
 #include "game/shell/screen_table.h"
 #include "game/shell/script_player.h"
 #include "game/ui/boxer_model.h"
+#include "game/ui/keyboard_focus.h"
 #include "game/ui/picture_slots.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
@@ -92,6 +93,7 @@ bool RunLauncher() {
             break;
         }
         if (shell.launcherDone) break;
+        KeyboardFocusKeys();
         DrawShellFrame(window);
         PresentShellFrame();
         if (window->QuitRequested()) break;
