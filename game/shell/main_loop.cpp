@@ -157,6 +157,7 @@ void HandleGlobalKeys() {
         HurtPlayerFighter(fight, SPACE_INJURY);
     }
     KeyboardFocusKeys();
+    SoundSettingsKeys();
 }
 
 void RunMainLoop() {

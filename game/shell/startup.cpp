@@ -14,6 +14,7 @@
 #include "engine/window.h"
 #include "game/saves/prefs.h"
 #include "game/saves/save_slot.h"
+#include "game/saves/settings.h"
 #include "game/shell/main_loop.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/script_player.h"
@@ -155,10 +156,12 @@ int RunGame(const StartOptions& options) {
         return RUN_NO_DISPLAY;
     }
     ReadPrefs();
+    ReadSettings();
     RemoveUnfinishedSaves();
 
     HideSystemCursor();
     LoadSounds();
+    ApplySettingsVolumes();
     Srand(options.seedGiven ? options.seed : Milliseconds());
 
     shell.quit = 1;

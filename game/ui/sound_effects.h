@@ -40,3 +40,9 @@ KAudioClip* MusicStream();
 // Opens and plays a music file once through (not looped); false when it cannot be opened.
 bool PlayMusic(const char* file, bool loop);
 void StopMusic();
+
+// The player's volumes from the settings (nothing heard while muted), and the keys that change
+// them: M mutes, - and = the music, [ and ] the effects; a change is written to the settings
+// file at once.
+void ApplySettingsVolumes();
+void SoundSettingsKeys();
