@@ -16,6 +16,8 @@ namespace {
 
 std::atomic<int> musicMaster{100};
 std::atomic<int> effectsMaster{100};
+std::atomic<int> musicPlayerShare{100};
+std::atomic<int> effectsPlayerShare{100};
 
 // A file held in memory, read by the decoder through our own callbacks.
 struct MemorySource {
@@ -255,7 +257,8 @@ void KAudioClip::SetVolume(int v) {
 }
 
 void KAudioClip::ApplyVolume() {
-    int master = music ? musicMaster.load() : effectsMaster.load();
+    int master = music ? musicMaster.load() * musicPlayerShare.load() / 100
+                       : effectsMaster.load() * effectsPlayerShare.load() / 100;
     // Full volume is entry 99, a touch under 0 dB.
     int entry = std::clamp(volume.load() * master / 100, 0, 99);
     for (auto& copy : copies) copy->SetVolume(VolumeTableEntry(entry));
@@ -264,6 +267,11 @@ void KAudioClip::ApplyVolume() {
 void KAudioClip::SetPan(int pan) {
     if (pan < -100 || pan > 100) pan = 100;
     for (auto& copy : copies) copy->SetPan(PanTableEntry(pan));
+}
+
+void KAudioClip::SetPlayerVolumes(int musicVolume, int effectsVolume) {
+    musicPlayerShare.store(std::clamp(musicVolume, 0, 100));
+    effectsPlayerShare.store(std::clamp(effectsVolume, 0, 100));
 }
 
 void KAudioClip::SetMasterVolumes(int musicVolume, int effectsVolume) {

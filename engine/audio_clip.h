@@ -44,6 +44,8 @@ public:
     void SetPan(int pan);
     // Negative leaves that master as it is.
     static void SetMasterVolumes(int music, int effects);
+    // The player's own share (0..100) of each master, kept apart from what the game sets.
+    static void SetPlayerVolumes(int music, int effects);
 
     // Streamed music: the whole file is kept in memory and decoded a half ring at a time.
     bool OpenStream(const char* file);

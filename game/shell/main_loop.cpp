@@ -12,6 +12,7 @@
 #include "game/shell/screen_table.h"
 #include "game/shell/screenshot_notice.h"
 #include "game/shell/script_player.h"
+#include "game/ui/keyboard_focus.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
@@ -61,6 +62,9 @@ void FreePointers() {
 }
 
 void DrawPointer() {
+    // While the keyboard leads, the focus frame marks the place and the pointer would only
+    // cover its word.
+    if (KeyboardFocusActive()) return;
     int x = MouseX(), y = MouseY();
     if (KGraphicBase* shadow = shellObjects.pointerShadow) {
         shadow->SetTint(1, 1, 1, SHADOW_ALPHA);
@@ -75,6 +79,7 @@ void DrawPointer() {
 void DrawShellFrame(KDisplayWindow* window) {
     window->SetView(0, 0, 0, 1, true);
     DrawScreen();
+    DrawKeyboardFocus();
     HandleInput(); // and, at its end, the screen asked for
     DrawScreenshotNotice(window);
     DrawPointer();
@@ -151,6 +156,8 @@ void HandleGlobalKeys() {
         WaitKeyRelease(KEY_SPACE);
         HurtPlayerFighter(fight, SPACE_INJURY);
     }
+    KeyboardFocusKeys();
+    SoundSettingsKeys();
 }
 
 void RunMainLoop() {

@@ -14,11 +14,13 @@
 #include "engine/window.h"
 #include "game/saves/prefs.h"
 #include "game/saves/save_slot.h"
+#include "game/saves/settings.h"
 #include "game/shell/data_check.h"
 #include "game/shell/main_loop.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/script_player.h"
 #include "game/ui/boxer_model.h"
+#include "game/ui/keyboard_focus.h"
 #include "game/ui/picture_slots.h"
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
@@ -93,6 +95,7 @@ bool RunLauncher() {
             break;
         }
         if (shell.launcherDone) break;
+        KeyboardFocusKeys();
         DrawShellFrame(window);
         PresentShellFrame();
         if (window->QuitRequested()) break;
@@ -165,10 +168,12 @@ int RunGame(const StartOptions& options) {
         ShowStartMessage("Korvanta will not save", why);
     }
     ReadPrefs();
+    ReadSettings();
     RemoveUnfinishedSaves();
 
     HideSystemCursor();
     LoadSounds();
+    ApplySettingsVolumes();
     Srand(options.seedGiven ? options.seed : Milliseconds());
 
     shell.quit = 1;

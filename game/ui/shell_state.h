@@ -26,6 +26,12 @@ struct ShellState {
     int16_t eventX = 0, eventY = 0;
     uint8_t typedCharacter = 0;
     float modelAngle = 0; // the overview's 3D boxer, turned by dragging
+    // The keyboard focus: a stop of the screen's focus order (-1 none) and its place in a
+    // list, with the point the pointer was put on; any other pointer position ends it.
+    int16_t focusStop = -1;
+    int16_t focusPlace = 0;
+    int16_t focusScreen = SCREEN_NONE;
+    int16_t focusX = 0, focusY = 0;
 };
 
 extern ShellState shell;

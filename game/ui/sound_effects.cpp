@@ -2,10 +2,14 @@
 /** @file sound_effects.cpp The sound effects table and the one music stream. */
 #include "game/ui/sound_effects.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/audio_clip.h"
+#include "engine/input.h"
+#include "game/saves/settings.h"
+#include "game/ui/shell_state.h"
 
 namespace {
 
@@ -95,4 +99,44 @@ void StopMusic() {
 
 bool MusicIs(const char* file) {
     return file != nullptr && std::strcmp(musicFile, file) == 0;
+}
+
+void ApplySettingsVolumes() {
+    if (settings.muted)
+        KAudioClip::SetPlayerVolumes(0, 0);
+    else
+        KAudioClip::SetPlayerVolumes(settings.musicVolume, settings.effectsVolume);
+}
+
+void SoundSettingsKeys() {
+    // The new manager's name takes letters and signs as typed.
+    if (shell.screen == SCREEN_NEW_MANAGER) return;
+    struct VolumeKey {
+        int code;
+        int* volume;
+        int step;
+    };
+    const VolumeKey keys[] = {
+        {KEY_MINUS, &settings.musicVolume, -SETTINGS_VOLUME_STEP},
+        {KEY_EQUALS, &settings.musicVolume, SETTINGS_VOLUME_STEP},
+        {KEY_LEFTBRACKET, &settings.effectsVolume, -SETTINGS_VOLUME_STEP},
+        {KEY_RIGHTBRACKET, &settings.effectsVolume, SETTINGS_VOLUME_STEP},
+    };
+    bool changed = false;
+    for (const VolumeKey& k : keys) {
+        if (!IsKeyDown(k.code)) continue;
+        WaitKeyRelease(k.code);
+        *k.volume = std::clamp(*k.volume + k.step, 0, 100);
+        changed = true;
+    }
+    constexpr int KEY_M = KEY_A + ('M' - 'A');
+    if (IsKeyDown(KEY_M)) {
+        WaitKeyRelease(KEY_M);
+        settings.muted = settings.muted ? 0 : 1;
+        changed = true;
+    }
+    if (!changed) return;
+    ApplySettingsVolumes();
+    WriteSettings(); // quiet: a folder that cannot be written keeps the change for this run
+    PlaySound(SOUND_EFFECT_CLICK);
 }

@@ -42,3 +42,9 @@ bool PlayMusic(const char* file, bool loop);
 void StopMusic();
 // The music stream was last given `file` and not stopped since (it may have played out).
 bool MusicIs(const char* file);
+
+// The player's volumes from the settings (nothing heard while muted), and the keys that change
+// them: M mutes, - and = the music, [ and ] the effects; a change is written to the settings
+// file at once.
+void ApplySettingsVolumes();
+void SoundSettingsKeys();

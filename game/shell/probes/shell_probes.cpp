@@ -7,6 +7,7 @@
 
 #include "game/career/new_manager.h"
 #include "game/saves/prefs.h"
+#include "game/saves/settings.h"
 #include "game/screens/options_screen.h"
 #include "game/shell/screenshot_notice.h"
 #include "game/shell/script_probes.h"
@@ -32,6 +33,21 @@ int AttributeSum() {
     return sum;
 }
 
+// The settings file as it stands, its lines joined by spaces ("" when there is none).
+std::string SettingsOnDiskText() {
+    std::string text;
+    if (FILE* file = std::fopen(SettingsPath().c_str(), "rb")) {
+        char buffer[256];
+        const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        std::fclose(file);
+        text.assign(buffer, got);
+    }
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 constexpr Probe probes[] = {
     {"screen", false, [] { return ProbeNumber(shell.screen); }},
     {"previous-screen", false, [] { return ProbeNumber(shell.previousScreen); }},
@@ -52,6 +68,8 @@ constexpr Probe probes[] = {
     {"stable-count", false, [] { return ProbeNumber(world.stableCount); }},
     {"attribute-pool", false, [] { return ProbeNumber(newManager.pool); }},
     {"attribute-sum", false, [] { return ProbeNumber(AttributeSum()); }},
+    {"settings-muted", false, [] { return ProbeNumber(settings.muted); }},
+    {"settings-file", true, [] { return SettingsOnDiskText(); }},
     {"prefs-windowed", false, [] { return ProbeNumber(prefs.windowed); }},
     {"prefs-renderer", false, [] { return ProbeNumber(prefs.useSoftwareRenderer); }},
     {"prefs-file-windowed", false, [] { return ProbeNumber(PrefsOnDisk().windowed); }},
