@@ -101,6 +101,18 @@ void DrawHistoryView(int boxer, KBitmapFont* font) {
     }
 }
 
+// A small white arrowhead over a bar that moved, pointing the way the rank went: the bars'
+// colours are not the only sign of it.
+void DrawTrendMark(const GraphBar& bar) {
+    const float centre = (bar.x1 + bar.x2 + 1) / 2.0f;
+    const bool up = bar.trend == GRAPH_UP;
+    for (int row = 0; row < 4; ++row) {
+        const float half = up ? 0.5f + row : 3.5f - row;
+        const float y = bar.top - 7 + row;
+        FillOverviewRect(centre - half, y, centre + half, y + 1, 1, 1, 1, 0.95f);
+    }
+}
+
 void DrawGraphView(int boxer, KBitmapFont* font) {
     GraphBar bars[GRAPH_MONTHS];
     RankGraph(world.boxers[boxer], bars);
@@ -117,6 +129,7 @@ void DrawGraphView(int boxer, KBitmapFont* font) {
                 FillOverviewRect(bar.x1, bar.top, bar.x2, GRAPH_BOTTOM, 0.7f, 0.7f, 0.7f, 0.9f);
                 break;
         }
+        if (bar.trend == GRAPH_UP || bar.trend == GRAPH_DOWN) DrawTrendMark(bar);
     }
     if (font == nullptr) return;
     font->SetColor(0.95f, 0.95f, 0.95f, 1);

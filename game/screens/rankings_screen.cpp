@@ -220,13 +220,16 @@ void DrawRow(KBitmapFont* font, KGraphicBase* painter, int i, float pulse, int h
             painter->FillRectangle(LIST_X1, top, LIST_X2 + 1, bottom, 0.24f * pulse, 0.7f * pulse,
                                    0.44f * pulse, 1);
     }
-    if (font == nullptr) return;
-    const int y = 126 + ROW_STEP * i;
-    // Those the selected boxer may challenge stand out in blue.
+    // Those the selected boxer may challenge stand out in blue, and a bar at the row's left
+    // edge marks them for an eye that does not tell the blue apart.
     const int own = SelectedBoxer();
     const bool inReach = own >= 0 && b.owner != OWNER_PLAYER &&
                          world.boxers[own].category == world.viewCategory &&
                          WithinChallengeReach(world.boxers[own].rank, b.rank);
+    if (inReach && painter != nullptr)
+        painter->FillRectangle(LIST_X1, top + 2, LIST_X1 + 3, bottom - 2, 0.55f, 0.75f, 1.0f, 1);
+    if (font == nullptr) return;
+    const int y = 126 + ROW_STEP * i;
     font->SetColor(0.95f, 0.95f, 0.95f, 1);
     font->DrawNumberCentered(b.rank, 435, 470, y);
     if (inReach && boxer != world.opponent) font->SetColor(0.55f, 0.75f, 1.0f, 1);
