@@ -10,6 +10,7 @@
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
 #include "game/career/booking.h"
+#include "game/saves/archive_file.h"
 #include "game/saves/save_checks.h"
 #include "game/saves/slot_layout.h"
 #include "game/world/world.h"
@@ -108,6 +109,15 @@ bool SaveSlot(int slot) {
     if (image.empty()) return false; // a build whose layout strays writes no save
     std::string error;
     const char* folder = UserDataFolder();
+    // The archive first: a save killed between the two finds an archive written for another
+    // save beside it, and refuses that alone.
+    const uint32_t tag = SaveImageTag(image.data(), image.size());
+    if (!WriteArchiveBeside(SlotPath(slot), tag, true, error)) {
+        std::string text = "The fight archive could not be saved in " + std::string(folder) + ": " +
+                           error + ". The game itself is saved next.";
+        ShowMessage("Fight archive not saved", text.c_str());
+        error.clear();
+    }
     if (!WriteFileAtomically(SlotPath(slot), image.data(), image.size(), error)) {
         std::string text = "The game could not be saved in " + std::string(folder) + ": " + error +
                            ". The slot keeps its previous save.";
@@ -124,7 +134,10 @@ bool LoadSlot(int slot) {
     std::string path = SlotPath(slot);
     SlotFile file = ReadSlotFile(path, image, problem);
     if (file == SlotFile::MISSING) return false;
-    if (file == SlotFile::READ && LoadSlotImage(image.data(), image.size(), problem)) return true;
+    if (file == SlotFile::READ && LoadSlotImage(image.data(), image.size(), problem)) {
+        LoadArchiveOfSave(path, SaveImageTag(image.data(), image.size()));
+        return true;
+    }
     std::string text = "The save in " + path + " cannot be loaded: " + problem +
                        ". Your current game is unchanged.";
     ShowMessage("Damaged savegame", text.c_str());
