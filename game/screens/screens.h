@@ -62,3 +62,8 @@ void NextMonthScreenInput();
 void EnterResultScreen();
 void DrawResultScreen();
 void ResultScreenInput();
+
+// Screen 13: an archived fight replayed from the overview's history.
+void EnterReplayScreen();
+void DrawReplayScreen();
+void ReplayScreenInput();
