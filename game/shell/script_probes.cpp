@@ -19,6 +19,7 @@ const std::span<const Probe> probeTables[] = {
     marketProbes,
     nextMonthProbes,
     autosaveProbes,
+    archiveProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";
