@@ -42,13 +42,13 @@ constexpr int SPEED_FACTORS[5] = {0, 1, 2, 4, 8};
 constexpr const char* SPEED_WORDS[5] = {"PAUSE", "1x", "2x", "4x", "8x"};
 
 // The controls' panel covers the towel and the speed buttons of the fight screen.
-constexpr int PANEL_X = 504, PANEL_Y = 388, PANEL_W = 296, PANEL_H = 124;
-constexpr int ROW_Y[3] = {394, 424, 454};
+constexpr int PANEL_X = 504, PANEL_Y = 386, PANEL_W = 296, PANEL_H = 92;
+constexpr int ROW_Y[3] = {392, 420, 448};
 constexpr int BUTTON_H = 24;
 constexpr int RATE_X = 508, RATE_STEP = 58, RATE_W = 54;
 constexpr int VIEW_X = 508, VIEW_STEP = 97, VIEW_W = 93;
 constexpr int WIDE_X = 508, WIDE_STEP = 146, WIDE_W = 142;
-constexpr int LABEL_Y = 486;
+constexpr int LABEL_Y = 582; // under the hover help's paragraph
 
 constexpr uint32_t LONGEST_FRAME_MS = 250;
 
