@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /** @file graphics_bench.cpp The heavy frame drawn by our software renderer beside the
- *  same draws through pixman and through SDL's own software renderer.
+ *  same draws through pixman and through SDL's own software renderer, and through our OpenGL
+ *  renderer on a headless window (Mesa's llvmpipe where there is no graphics card; its draws
+ *  are waited for, so its time is the drawing's).
  *
  *  The heavy frame: one 800x600 opaque background, 20 blended panels cycling from
  *  400x300 down to 64x64 with a per-draw alpha, 4 rotated 125x125 sprites and 400 glyphs
@@ -8,12 +10,15 @@
  *  memory-bandwidth limit of that work. Run with interleaved repetitions and compare the medians:
  *    korvanta_graphics_bench --benchmark_repetitions=15 \
  *        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+ *  The OpenGL variants open a window (SDL_VIDEODRIVER=offscreen where there is no display)
+ *  and are skipped where no OpenGL window opens.
  */
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -22,6 +27,7 @@
 #include "engine/graphic.h"
 #include "engine/graphic_soft.h"
 #include "engine/testcard/testcard_scene.h"
+#include "engine/window.h"
 
 namespace {
 
@@ -91,19 +97,30 @@ uint32_t Premultiplied(uint32_t p) {
     return (a << 24) | m(16) | m(8) | m(0);
 }
 
-// ---- our software renderer ----
-struct SoftScene {
+// ---- our renderers: the software one into a frame of its own, OpenGL on a window ----
+struct PictureScene {
     KSoftFrame frame;
+    std::unique_ptr<KDisplayWindow> window;
     std::vector<uint32_t> bgPixels = BackgroundPixels(), panelPixels = Panel(),
                           spritePixels = Sprite();
     std::vector<uint32_t> fontPixels;
     std::unique_ptr<KGraphicBase> bg, panel, sprite, font;
     std::vector<GlyphDraw> glyphs = GlyphRun();
-    SoftScene() {
-        SetOpenGLRenderer(false);
-        SetScreenSize(FRAME_W, FRAME_H, 32);
-        frame.Resize(FRAME_W, FRAME_H);
-        SetSoftFrame(&frame);
+    bool ready = true;
+    explicit PictureScene(bool openGL) {
+        if (openGL) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            window.reset(CreateDisplayWindow(true, false)); // pictures made now are OpenGL's
+            ready = window && window->OpenGameWindow(FRAME_W, FRAME_H, 32, true, "bench");
+            if (!ready) return;
+            window->SetFrameRateLimit(-1);
+            window->SetView(0, 0, 0, 1, true);
+        } else {
+            SetOpenGLRenderer(false);
+            SetScreenSize(FRAME_W, FRAME_H, 32);
+            frame.Resize(FRAME_W, FRAME_H);
+            SetSoftFrame(&frame);
+        }
         bg.reset(CreateGraphic());
         bg->MakeImageFromPixels(bgPixels.data(), FRAME_W, FRAME_H, true);
         panel.reset(CreateGraphic());
@@ -140,6 +157,22 @@ struct SoftScene {
         Glyphs();
         font->SetTint(1, 1, 1, 1);
     }
+    // OpenGL draws later: waiting for it makes the time the drawing's.
+    void Finish() {
+        if (window) bg->WaitForRenderer();
+    }
+    ~PictureScene() {
+        bg.reset();
+        panel.reset();
+        sprite.reset();
+        font.reset();
+    }
+};
+struct SoftScene : PictureScene {
+    SoftScene() : PictureScene(false) {}
+};
+struct GLScene : PictureScene {
+    GLScene() : PictureScene(true) {}
 };
 
 // ---- pixman ----
@@ -342,10 +375,26 @@ template <>
 void Flush(SdlScene& s) {
     s.Finish();
 }
+template <>
+void Flush(GLScene& s) {
+    s.Finish();
+}
+
+// False (and the benchmark skipped) where the scene's renderer has no window here.
+template <class Scene>
+bool Ready(Scene&, benchmark::State&) {
+    return true;
+}
+template <>
+bool Ready(GLScene& s, benchmark::State& state) {
+    if (!s.ready) state.SkipWithError("no OpenGL window here");
+    return s.ready;
+}
 
 template <class Scene>
 void HeavyFrame(benchmark::State& state) {
     Scene& s = Get<Scene>();
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.Background();
         s.Panels();
@@ -358,6 +407,7 @@ void HeavyFrame(benchmark::State& state) {
 template <class Scene>
 void BackgroundOnly(benchmark::State& state) {
     Scene& s = Get<Scene>();
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.Background();
         Flush(s);
@@ -367,6 +417,7 @@ void BackgroundOnly(benchmark::State& state) {
 template <class Scene>
 void FullFrameBlend(benchmark::State& state) {
     Scene& s = Get<Scene>();
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.Panels(); // the panels alone: the blend loop
         Flush(s);
@@ -376,6 +427,7 @@ void FullFrameBlend(benchmark::State& state) {
 template <class Scene>
 void Glyphs400(benchmark::State& state) {
     Scene& s = Get<Scene>();
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.Glyphs();
         Flush(s);
@@ -385,14 +437,17 @@ void Glyphs400(benchmark::State& state) {
 template <class Scene>
 void TintedGlyphs400(benchmark::State& state) {
     Scene& s = Get<Scene>();
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.TintedGlyphs();
+        Flush(s);
         benchmark::ClobberMemory();
     }
 }
 template <class Scene>
 void AlphaFill(benchmark::State& state) {
     Scene& s = Get<Scene>();
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.AlphaFill();
         Flush(s);
@@ -402,6 +457,7 @@ void AlphaFill(benchmark::State& state) {
 template <class Scene>
 void RotatedSprites(benchmark::State& state) {
     Scene& s = Get<Scene>();
+    if (!Ready(s, state)) return;
     for (auto _ : state) {
         s.Sprites();
         Flush(s);
@@ -431,3 +487,8 @@ BENCHMARK(RotatedSprites<SoftScene>)->Name("RotatedSprites/ours")->Unit(benchmar
 BENCHMARK(RotatedSprites<PixmanScene>)
     ->Name("RotatedSprites/pixman")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeavyFrame<GLScene>)->Name("HeavyFrame/opengl")->Unit(benchmark::kMillisecond);
+BENCHMARK(FullFrameBlend<GLScene>)->Name("Panels/opengl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Glyphs400<GLScene>)->Name("Glyphs400/opengl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(TintedGlyphs400<GLScene>)->Name("TintedGlyphs400/opengl")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RotatedSprites<GLScene>)->Name("RotatedSprites/opengl")->Unit(benchmark::kMicrosecond);

@@ -59,11 +59,12 @@ std::string TemporaryPathOf(const std::string& path) {
     return path + TEMPORARY_SUFFIX;
 }
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
-                         std::string& error) {
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string& error,
+                         int* errorCode) {
     const std::string temporary = TemporaryPathOf(path);
     int fd = calls->open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
+        if (errorCode) *errorCode = errno;
         error = Describe("Creating", temporary, errno);
         return false;
     }
@@ -85,6 +86,7 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
         failure = errno;
     }
     if (step) {
+        if (errorCode) *errorCode = failure;
         ::unlink(temporary.c_str());
         error = Describe(step, step[0] == 'R' ? path : temporary, failure);
         return false;

@@ -22,10 +22,10 @@ void SetFileSystemCalls(const FileSystemCalls* calls); // nullptr restores the r
 std::string TemporaryPathOf(const std::string& path);
 constexpr const char* TEMPORARY_SUFFIX = ".saving";
 
-// False, with what went wrong in error, when any step fails; the old file is then untouched
-// and the temporary removed.
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
-                         std::string& error);
+// False, with what went wrong in error (and its errno in errorCode when asked for), when any
+// step fails; the old file is then untouched and the temporary removed.
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string& error,
+                         int* errorCode = nullptr);
 
 // Removes the temporaries a killed write left in the folder. Returns how many went.
 int RemoveStaleTemporaries(const std::string& folder);

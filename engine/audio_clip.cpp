@@ -202,13 +202,19 @@ bool KAudioClip::LoadClip(const char* file, int /*volume*/, bool loop_, int copy
     KAudioMixer* deviceMixer = haveDevice ? AudioMixer() : nullptr;
     if (!deviceMixer) return false; // no device: silence
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(file, bytes)) return false;
+    if (!ReadWholeFile(file, bytes)) {
+        ReportSkippedFile(file, "it is missing, empty or cannot be read");
+        return false;
+    }
     auto pcm = std::make_shared<std::vector<int16_t>>();
     int channels = 0, rate = 0;
     bool decoded = std::strstr(file, ".ogg")
                        ? DecodeOggVorbis(bytes.data(), bytes.size(), *pcm, channels, rate)
                        : ParseWave(bytes.data(), bytes.size(), *pcm, channels, rate);
-    if (!decoded) return false;
+    if (!decoded) {
+        ReportSkippedFile(file, "it is damaged or not a sound the game plays");
+        return false;
+    }
     // The copies share one decoded block; each has its own cursor, volume and pan.
     std::shared_ptr<const std::vector<int16_t>> shared = pcm;
     mixer = deviceMixer;
@@ -271,7 +277,10 @@ bool KAudioClip::OpenStream(const char* file) {
     FreeAll();
     KAudioMixer* deviceMixer = haveDevice ? AudioMixer() : nullptr;
     if (!deviceMixer) return false;
-    if (!ReadWholeFile(file, streamFile)) return false;
+    if (!ReadWholeFile(file, streamFile)) {
+        ReportSkippedFile(file, "it is missing, empty or cannot be read");
+        return false;
+    }
     streamPosition = 0;
     decoder = std::make_unique<OggVorbis_File>();
     // The decoder reads through streamPosition, which only the thread moves once playing.

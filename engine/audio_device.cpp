@@ -238,9 +238,13 @@ struct AudioDevice {
     bool manual = false;
 };
 
+// Never destroyed: a clip may be destroyed among the statics at the program's end, after
+// anything made later than it, and must still find the device (and its mixer, which the SDL
+// audio thread may be mixing from) whole. The last clip to go closes the device as always;
+// clips still alive at the end leave it open for the system to close.
 AudioDevice& Device() {
-    static AudioDevice device;
-    return device;
+    static AudioDevice* device = new AudioDevice;
+    return *device;
 }
 
 // Standard error sent to /dev/null for as long as this lives (or until Restore).

@@ -32,3 +32,20 @@ bool DisplayAvailable() {
     if (quiet >= 0) close(quiet);
     return !headless;
 }
+
+namespace {
+
+bool RealDisplayNamed() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")))
+        return false;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+} // namespace
+
+void ShowErrorBoxBeforeAnyWindow(const char* caption, const char* text) {
+    if (RealDisplayNamed()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+}

@@ -7,23 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gl_quads.h"
 #include "engine/tools.h"
 
 namespace {
 
 struct GLState {
-    long lastBound = -1;
     int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
 };
 GLState glState;
 
 float FlipY(float y) {
     return static_cast<float>(ScreenHeight()) - y;
-}
-
-void SetBlend(int source, int destination) {
-    glEnable(GL_BLEND);
-    glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
 }
 
 } // namespace
@@ -42,14 +37,11 @@ void GLFrameViewport(int* x, int* y, int* width, int* height) {
     *height = glState.viewH;
 }
 
-void ForgetGLBoundTexture() {
-    glState.lastBound = -1;
-}
-
 bool ReadGLFrame(std::vector<uint32_t>* pixels) {
     int w = ScreenWidth(), h = ScreenHeight();
     int vw = glState.viewW > 0 ? glState.viewW : w, vh = glState.viewH > 0 ? glState.viewH : h;
     if (w <= 0 || h <= 0 || !glGetString(GL_VERSION)) return false;
+    FlushGLQuads();
     std::vector<uint32_t> raw(static_cast<size_t>(vw) * vh);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(glState.viewX, glState.viewY, vw, vh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
@@ -76,18 +68,16 @@ KGraphicGL::~KGraphicGL() {
     ReleaseImage();
 }
 
+// Only for work on the texture itself: drawn quads bind theirs when they are drawn.
 void KGraphicGL::Bind() {
-    glEnable(GL_TEXTURE_2D);
-    if (glState.lastBound != static_cast<long>(textureId)) {
-        glBindTexture(GL_TEXTURE_2D, textureId);
-        glState.lastBound = textureId;
-    }
+    FlushGLQuads();
+    UseGLTexturing(true);
+    BindGLTexture(textureId);
 }
 
 bool KGraphicGL::UploadTexture(const uint32_t* texels, int side) {
     if (textureId == 0) glGenTextures(1, &textureId);
     if (textureId == 0) return false;
-    glState.lastBound = -1;
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
@@ -97,7 +87,7 @@ bool KGraphicGL::UploadTexture(const uint32_t* texels, int side) {
 
 void KGraphicGL::FreeTexture() {
     if (textureId != 0) {
-        if (glState.lastBound == static_cast<long>(textureId)) glState.lastBound = -1;
+        ForgetGLTexture(textureId);
         glDeleteTextures(1, &textureId);
         textureId = 0;
     }
@@ -127,77 +117,55 @@ void KGraphicGL::BindRepeating() {
 
 void KGraphicGL::DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) {
     if (textureId == 0) return;
-    Bind();
-    if (mode == BLENDED_DRAW)
-        SetBlend(blendSource, blendDestination);
-    else
-        glDisable(GL_BLEND);
-    glColor4f(colour[0], colour[1], colour[2], colour[3]);
+    GLQuadState state{textureId, mode == BLENDED_DRAW, blendSource, blendDestination};
     float side = static_cast<float>(textureSide);
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; ++i) {
-        glTexCoord2f(quad[i].u / side, quad[i].v / side);
-        glVertex2f(quad[i].x, FlipY(quad[i].y));
-    }
-    glEnd();
-    glColor4f(1, 1, 1, 1);
-    glDisable(GL_BLEND);
+    GLQuadCorner corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {quad[i].x, FlipY(quad[i].y), quad[i].u / side, quad[i].v / side};
+    QueueGLQuad(state, corners, colour);
 }
 
 void KGraphicGL::FillRectangle(float x1, float y1, float x2, float y2, float r, float g, float b,
                                float a) {
     for (float v : {x1, y1, x2, y2, r, g, b, a})
         if (!std::isfinite(v)) return;
-    glDisable(GL_TEXTURE_2D);
-    glState.lastBound = -1;
-    if (a != 1.0f) {
-        SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glColor4f(r, g, b, a);
-    } else {
-        glDisable(GL_BLEND);
-        glColor4f(r, g, b, 1);
-    }
+    bool blend = a != 1.0f;
+    GLQuadState state{0, blend, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    const float colour[4] = {r, g, b, blend ? a : 1.0f};
     auto whole = [](float v) { return std::trunc(std::clamp(v, -1e7f, 1e7f)); };
     float ix1 = whole(x1), iy1 = whole(y1), ix2 = whole(x2), iy2 = whole(y2);
-    glBegin(GL_QUADS);
-    glVertex2f(ix1, FlipY(iy1));
-    glVertex2f(ix2, FlipY(iy1));
-    glVertex2f(ix2, FlipY(iy2));
-    glVertex2f(ix1, FlipY(iy2));
-    glEnd();
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
+    const GLQuadCorner corners[4] = {{ix1, FlipY(iy1), 0, 0},
+                                     {ix2, FlipY(iy1), 0, 0},
+                                     {ix2, FlipY(iy2), 0, 0},
+                                     {ix1, FlipY(iy2), 0, 0}};
+    QueueGLQuad(state, corners, colour);
 }
 
 void KGraphicGL::DrawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
                           float a) {
     for (float v : {x1, y1, x2, y2})
         if (!std::isfinite(v) || std::fabs(v) > 1e7f) return;
-    glDisable(GL_TEXTURE_2D);
-    glState.lastBound = -1;
-    SetBlend(blendSource, blendDestination);
+    FlushGLQuads();
+    UseGLTexturing(false);
+    UseGLBlend(true, blendSource, blendDestination);
     glColor4f(r, g, b, a);
     // Both ends at pixel centres, so the pixels lit do not hang on rounding.
     glBegin(GL_LINES);
     glVertex2f(x1 - 1 + 0.5f, FlipY(y1 - 1 + 0.5f));
     glVertex2f(x2 + 0.5f, FlipY(y2 + 0.5f));
     glEnd();
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
 }
 
 void KGraphicGL::DrawPoint(float x, float y, float r, float g, float b, float a) {
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e7f || std::fabs(y) > 1e7f)
         return;
-    glDisable(GL_TEXTURE_2D);
-    glState.lastBound = -1;
-    SetBlend(blendSource, blendDestination);
+    FlushGLQuads();
+    UseGLTexturing(false);
+    UseGLBlend(true, blendSource, blendDestination);
     glColor4f(r, g, b, a);
     glBegin(GL_POINTS);
     glVertex2f(std::floor(x) + 0.5f, FlipY(std::floor(y) + 0.5f));
     glEnd();
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
 }
 
 bool KGraphicGL::CaptureScreen(CapturePixelCallback callback) {
@@ -218,6 +186,7 @@ bool KGraphicGL::CaptureScreen(CapturePixelCallback callback) {
 }
 
 void KGraphicGL::WaitForRenderer() {
+    FlushGLQuads();
     glFinish();
 }
 

@@ -14,8 +14,6 @@ void GLFrameViewport(int* x, int* y, int* width, int* height);
 // The frame as 0xAARRGGBB pixels, top row first, at the screen size (resampled when the
 // window shows it at another size). False without a current context.
 bool ReadGLFrame(std::vector<uint32_t>* pixels);
-// The next textured draw binds again (after anything drew without a texture).
-void ForgetGLBoundTexture();
 
 class KGraphicGL : public KGraphicBase {
 public:

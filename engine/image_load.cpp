@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/resource_file.h"
+#include "engine/tools.h"
 
 namespace {
 
@@ -78,6 +79,50 @@ bool TgaComplete(const uint8_t* data, size_t size, int width, int height) {
     return true;
 }
 
+// The position just past the first start-of-scan marker's segment, or 0 when there is none.
+size_t JpegScanStart(const uint8_t* data, size_t size) {
+    size_t at = 2;
+    while (at + 4 <= size) {
+        if (data[at] != 0xFF) return 0;
+        uint8_t marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        size_t next = at + 2 + Be16(data + at + 2);
+        if (marker == 0xDA) return next <= size ? next : 0;
+        at = next;
+    }
+    return 0;
+}
+
+// The decoder fills what a cut-short JPEG lacks with grey and says nothing: a whole one
+// ends its scans with the end-of-image marker, which no scan data can hold (a 0xFF there
+// is always followed by 0 or a restart marker).
+bool JpegComplete(const uint8_t* data, size_t size) {
+    size_t scan = JpegScanStart(data, size);
+    if (scan == 0) return false;
+    for (size_t i = scan; i + 1 < size; ++i)
+        if (data[i] == 0xFF && data[i + 1] == 0xD9) return true;
+    return false;
+}
+
+// A whole PNG reaches its end chunk with every chunk before it complete.
+bool PngComplete(const uint8_t* data, size_t size) {
+    size_t at = 8;
+    while (at + 12 <= size) {
+        uint32_t length = Be32(data + at);
+        if (length > 0x7fffffff || size - at - 12 < length) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 // The size of a GIF's first frame, the one the decoder makes a picture of. The frame
 // carries its own size, apart from the logical screen's, and the decoder allocates by it:
 // a one-pixel screen may announce a frame of gigabytes.
@@ -100,7 +145,11 @@ bool GifFirstFrameDimensions(const uint8_t* data, size_t size, int* width, int* 
             if (at + 9 > size) return false;
             *width = static_cast<int>(Le16(data + at + 4));
             *height = static_cast<int>(Le16(data + at + 6));
-            return true;
+            // The frame's data opens with its first code size, 2..8 bits for a colour
+            // table of up to 256; the decoder asks for gigabytes on a larger one.
+            size_t codeSize = at + 9;
+            if (data[at + 8] & 0x80) codeSize += 3u << ((data[at + 8] & 7) + 1);
+            return codeSize < size && data[codeSize] >= 2 && data[codeSize] <= 8;
         }
         if (block != 0x21 || at >= size) return false; // a trailer or damage before any frame
         ++at;                                          // the extension's label
@@ -172,16 +221,33 @@ bool ReadImageDimensions(ImageFormat format, const uint8_t* data, size_t size, i
     return false;
 }
 
-bool DecodeImageMemory(const char* name, const void* data, size_t size, KImage* image) {
-    *image = KImage();
+bool CheckImageData(const char* name, const void* data, size_t size, std::string* problem) {
+    auto fail = [problem](const char* why) {
+        if (problem) *problem = why;
+        return false;
+    };
     ImageFormat format = ImageFormatForName(name);
-    if (format == IMAGE_UNKNOWN || !data || size == 0 || size > 0x7fffffff) return false;
+    if (format == IMAGE_UNKNOWN) return fail("its name says no kind of picture the game reads");
+    if (!data || size == 0) return fail("it is empty");
+    if (size > 0x7fffffff) return fail("it is far too large for a picture");
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     int width = 0, height = 0;
-    if (!ReadImageDimensions(format, bytes, size, &width, &height)) return false;
+    if (!ReadImageDimensions(format, bytes, size, &width, &height))
+        return fail("its header is damaged or of another kind of picture than its name says");
     if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE)
-        return false;
-    if (format == IMAGE_TGA && !TgaComplete(bytes, size, width, height)) return false;
+        return fail("its header gives a size no picture of the game has");
+    bool whole = true;
+    if (format == IMAGE_TGA) whole = TgaComplete(bytes, size, width, height);
+    if (format == IMAGE_JPEG) whole = JpegComplete(bytes, size);
+    if (format == IMAGE_PNG) whole = PngComplete(bytes, size);
+    if (!whole) return fail("it is cut short or damaged");
+    return true;
+}
+
+bool DecodeImageMemory(const char* name, const void* data, size_t size, KImage* image) {
+    *image = KImage();
+    if (!CheckImageData(name, data, size, nullptr)) return false;
+    ImageFormat format = ImageFormatForName(name);
 
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!stream) return false;
@@ -223,18 +289,65 @@ bool DecodeImageMemory(const char* name, const void* data, size_t size, KImage* 
     return true;
 }
 
+namespace {
+
+// The whole file; false with the reason when it cannot be had.
+bool ReadImageFile(const char* path, std::vector<uint8_t>& bytes, std::string& problem) {
+    KResourceFile file;
+    if (file.Open(path, RESOURCE_MODE_READ) != RESOURCE_OK) {
+        problem = "it is missing or cannot be opened";
+        return false;
+    }
+    long length = 0;
+    if (file.Seek(2, 0) != RESOURCE_OK || file.Tell(&length) != RESOURCE_OK ||
+        file.Seek(0, 0) != RESOURCE_OK) {
+        problem = "it cannot be read";
+        return false;
+    }
+    if (length <= 0) {
+        problem = "it is empty";
+        return false;
+    }
+    // Even a full-sized uncompressed picture is far below this; a larger file is not one.
+    if (length > 4L * MAX_IMAGE_SIDE * MAX_IMAGE_SIDE + 65536) {
+        problem = "it is far too large for a picture";
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(length));
+    if (file.Read(bytes.data(), bytes.size()) != RESOURCE_OK) {
+        problem = "it cannot be read to its end";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CheckImageFile(const char* path, std::string* problem) {
+    std::string why;
+    std::vector<uint8_t> bytes;
+    bool whole = path && ReadImageFile(path, bytes, why) &&
+                 CheckImageData(path, bytes.data(), bytes.size(), &why);
+    if (!whole && problem) *problem = why;
+    return whole;
+}
+
 bool DecodeImageFile(const char* path, KImage* image) {
     *image = KImage();
-    if (!path || ImageFormatForName(path) == IMAGE_UNKNOWN) return false;
-    KResourceFile file;
-    if (file.Open(path, RESOURCE_MODE_READ) != RESOURCE_OK) return false;
-    long length = 0;
-    if (file.Seek(2, 0) != RESOURCE_OK || file.Tell(&length) != RESOURCE_OK || length <= 0 ||
-        file.Seek(0, 0) != RESOURCE_OK)
+    if (!path) return false;
+    std::string problem;
+    std::vector<uint8_t> bytes;
+    if (!ReadImageFile(path, bytes, problem)) {
+        ReportSkippedFile(path, problem.c_str());
         return false;
-    // Even a full-sized uncompressed picture is far below this; a larger file is not one.
-    if (length > 4L * MAX_IMAGE_SIDE * MAX_IMAGE_SIDE + 65536) return false;
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    if (file.Read(bytes.data(), bytes.size()) != RESOURCE_OK) return false;
-    return DecodeImageMemory(path, bytes.data(), bytes.size(), image);
+    }
+    if (!CheckImageData(path, bytes.data(), bytes.size(), &problem)) {
+        ReportSkippedFile(path, problem.c_str());
+        return false;
+    }
+    if (!DecodeImageMemory(path, bytes.data(), bytes.size(), image)) {
+        ReportSkippedFile(path, "its picture data is damaged");
+        return false;
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum ImageFormat : int {
@@ -38,7 +39,16 @@ ImageFormat ImageFormatForName(const char* name);
 bool ReadImageDimensions(ImageFormat format, const uint8_t* data, size_t size, int* width,
                          int* height);
 
+// Whether the bytes hold a whole picture of the kind the name gives, judged from its
+// structure without decoding it: a header of that kind within MAX_IMAGE_SIDE, and the data
+// not cut short (a JPEG's scans closed by the end marker, a PNG reaching its end chunk, a
+// TGA holding every pixel). False with what is wrong when a problem is asked for.
+bool CheckImageData(const char* name, const void* data, size_t size, std::string* problem);
+// The same for a file (case-insensitive fallback), "missing" included.
+bool CheckImageFile(const char* path, std::string* problem);
+
 // Decodes with the decoder the name picks (the name only chooses; the bytes are given).
 bool DecodeImageMemory(const char* name, const void* data, size_t size, KImage* image);
-// Reads the file by its real name (case-insensitive fallback) and decodes it.
+// Reads the file by its real name (case-insensitive fallback) and decodes it. A file that
+// fails is named once on standard error, with the reason.
 bool DecodeImageFile(const char* path, KImage* image);

@@ -122,6 +122,22 @@ bool KIniFile::Open(const char* name) {
         text = std::string();
         return false;
     }
+    return IndexText();
+}
+
+bool KIniFile::OpenText(std::string_view bytes, const char* name) {
+    firstHeader.clear();
+    lineBrackets.clear();
+    loaded = false;
+    fileName = name != nullptr ? name : "";
+    text = std::string();
+    const std::string_view wanted = UpToFirstNul(bytes);
+    if (bytes.empty() || wanted.size() > TEXT_LIMIT) return false;
+    text = std::string(wanted);
+    return IndexText();
+}
+
+bool KIniFile::IndexText() {
     text.shrink_to_fit();
 
     // A "[" followed by its first "]" names a header; only the last "[" before a "]"

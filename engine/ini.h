@@ -19,6 +19,9 @@ public:
     // False when it cannot be opened or is empty; the previous text is dropped either way.
     bool Open(const char* fileName);
 
+    // The same from bytes already in memory (up to their first NUL), under a name.
+    bool OpenText(std::string_view bytes, const char* name);
+
     // The value of key in section, cut to destinationSize - 1 characters. On any failure
     // the destination is an empty string and the result false.
     bool ReadString(const char* section, const char* key, char* destination,
@@ -29,8 +32,10 @@ public:
     int ReadInt(const char* section, const char* key, int defaultValue) const;
 
     const std::string& Text() const { return text; }
+    const std::string& FileName() const { return fileName; }
 
 private:
+    bool IndexText(); // the headers of the text just read
     std::string fileName;
     std::string text; // the file up to its first NUL byte
     bool loaded = false;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/gl_quads.h"
 #include "engine/graphic.h"
 #include "engine/graphic_gl.h"
 
@@ -38,6 +39,7 @@ bool MeshViewOrthographic() {
 void KMesh3DGL::SetPerspective(double fovY, double aspect, double nearPlane, double farPlane) {
     double top = std::tan(fovY * M_PI / 360.0) * nearPlane;
     double right = top * aspect;
+    FlushGLQuads();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glFrustum(-right, right, -top, top, nearPlane, farPlane);
@@ -45,6 +47,7 @@ void KMesh3DGL::SetPerspective(double fovY, double aspect, double nearPlane, dou
 }
 
 void KMesh3DGL::Begin3D(bool clearDepth, bool orthographic) {
+    FlushGLQuads();
     SetMeshViewport();
     SetPerspective(45, double(MESH_VIEW_WIDTH) / MESH_VIEW_HEIGHT, 0.1, 500);
     glLoadIdentity();
@@ -88,10 +91,12 @@ void KMesh3DGL::End3D() {
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
     glEnable(GL_TEXTURE_2D);
-    ForgetGLBoundTexture();
+    ForgetGLState();
 }
 
 void KMesh3DGL::PlaceModel(float x, float y, float z, float angleX, float angleY, float angleZ) {
+    // The model's state is its own; the 2D record is forgotten once it has drawn.
+    ForgetGLState();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (orthographicView) y = MESH_VIEW_HEIGHT - y;
@@ -113,7 +118,7 @@ void KMesh3DGL::PlaceModel(float x, float y, float z, float angleX, float angleY
         texture->BindRepeating();
     } else {
         glDisable(GL_TEXTURE_2D);
-        ForgetGLBoundTexture();
+        ForgetGLState();
     }
 }
 

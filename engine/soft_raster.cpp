@@ -5,8 +5,10 @@
 #include "engine/soft_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/soft_spans.h"
@@ -199,13 +201,16 @@ void RasterUpright(KSoftFrame& f, const KGraphicBase::Vertex q[4], const SoftTex
     }
     bool over = IsOver(p) && WhiteColour(p);
     auto rowAt = [&](int y) { return FastFloor(q[0].v + (y + 0.5 - q[0].y) * dv); };
-    if (contiguous && over && dv == 1.0) {
+    if (contiguous && IsOver(p) && dv == 1.0) {
         // Texel rows side by side as well (glyphs, panels): the whole block in one call.
         int first = rowAt(py0), last = rowAt(py1 - 1);
         if (first >= 0 && last < t->side && last - first == py1 - 1 - py0) {
-            kernels.overRect(f.pixels.data() + static_cast<size_t>(py0) * f.width + px0, f.width,
-                             t->texels + static_cast<size_t>(first) * t->side + firstColumn,
-                             t->side, n, py1 - py0, p.a);
+            uint32_t* to = f.pixels.data() + static_cast<size_t>(py0) * f.width + px0;
+            const uint32_t* from = t->texels + static_cast<size_t>(first) * t->side + firstColumn;
+            if (over)
+                kernels.overRect(to, f.width, from, t->side, n, py1 - py0, p.a);
+            else
+                kernels.tintedOverRect(to, f.width, from, t->side, n, py1 - py0, PlainColour(p));
             return;
         }
     }
@@ -248,6 +253,85 @@ bool IsParallelogram(const KGraphicBase::Vertex q[4]) {
 }
 
 constexpr double FIXED_ONE = 4294967296.0; // 2^32
+
+// A smooth upright draw (a picture stretched along its axes): every frame row samples the
+// same columns, and all of a row the same two texture rows. Each texture row is blended
+// across once for those columns and kept while the frame rows that need it are drawn, so a
+// pixel costs the blend down between two such rows. The arithmetic is the four-texel blend's,
+// bit for bit: top = p00 (256 - wx) + p10 wx, then (top (256 - wy) + bottom wy + 32768) >> 16.
+class UprightSmooth {
+public:
+    explicit UprightSmooth(const SoftTexture& t) : t(t) {}
+
+    // The row's pixels lo..hi-1 sampled from u (32.32, stepping by duStep) and v.
+    void Sample(int lo, int hi, int64_t u, int64_t duStep, int64_t v, uint32_t* out) {
+        const int n = hi - lo;
+        if (n != columnCount || u != columnStartU) Columns(n, u, duStep);
+        const int64_t half = int64_t(1) << 31;
+        int64_t sv = v - half;
+        int y0 = static_cast<int>(sv >> 32);
+        uint32_t wy = static_cast<uint32_t>(sv >> 24) & 0xff;
+        const uint16_t* top = Across(WrapCoord(y0, t.side, t.wrap));
+        const uint16_t* bottom = Across(WrapCoord(y0 + 1, t.side, t.wrap));
+        const uint32_t wTop = 256 - wy;
+        // Channel by channel straight into the pixels' bytes (channel c is byte c of a
+        // pixel): no sum passes 255 · 256 and the weights add up to 256, so no value passes
+        // 255 and the loop needs no clamp, which leaves it free to run many channels at once.
+        static_assert(std::endian::native == std::endian::little);
+        uint8_t* bytes = reinterpret_cast<uint8_t*>(out);
+        const int channels = 4 * n;
+        for (int k = 0; k < channels; ++k)
+            bytes[k] = static_cast<uint8_t>((top[k] * wTop + bottom[k] * wy + 32768) >> 16);
+    }
+
+private:
+    void Columns(int n, int64_t u, int64_t duStep) {
+        columnCount = n;
+        columnStartU = u;
+        left.resize(static_cast<size_t>(n));
+        right.resize(static_cast<size_t>(n));
+        weight.resize(static_cast<size_t>(n));
+        const int64_t half = int64_t(1) << 31;
+        for (int i = 0; i < n; ++i, u += duStep) {
+            int64_t su = u - half;
+            int x0 = static_cast<int>(su >> 32);
+            weight[i] = static_cast<uint32_t>(su >> 24) & 0xff;
+            left[i] = WrapCoord(x0, t.side, t.wrap);
+            right[i] = WrapCoord(x0 + 1, t.side, t.wrap);
+        }
+        for (Kept& k : kept) k.row = -1;
+    }
+
+    // Texture row `row` blended across the columns: four 16-bit sums a pixel.
+    const uint16_t* Across(int row) {
+        for (Kept& k : kept)
+            if (k.row == row) return k.sums.data();
+        Kept& k = kept[nextKept];
+        nextKept ^= 1;
+        k.row = row;
+        k.sums.resize(static_cast<size_t>(columnCount) * 4);
+        const uint32_t* texels = t.texels + (static_cast<size_t>(row) << __builtin_ctz(t.side));
+        for (int i = 0; i < columnCount; ++i) {
+            uint32_t a = texels[left[i]], b = texels[right[i]], wx = weight[i];
+            for (int c = 0; c < 4; ++c)
+                k.sums[4 * i + c] = static_cast<uint16_t>(((a >> (8 * c)) & 0xff) * (256 - wx) +
+                                                          ((b >> (8 * c)) & 0xff) * wx);
+        }
+        return k.sums.data();
+    }
+
+    struct Kept {
+        int row = -1;
+        std::vector<uint16_t> sums;
+    };
+    const SoftTexture& t;
+    int columnCount = -1;
+    int64_t columnStartU = 0;
+    std::vector<int> left, right;
+    std::vector<uint32_t> weight;
+    Kept kept[2];
+    int nextKept = 0;
+};
 
 // False when the quad is left to the triangles.
 bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const SoftTexture& t,
@@ -292,6 +376,11 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
     const int shift = __builtin_ctz(static_cast<unsigned>(t.side));
     const int64_t last = t.side - 1;
     uint32_t gathered[GATHER_CHUNK];
+    // Upright in the texture too: u follows x alone and v the row alone.
+    const bool uprightSmooth = t.smooth && uy == 0 && vx == 0;
+    std::optional<UprightSmooth> upright;
+    if (uprightSmooth) upright.emplace(t);
+    static thread_local std::vector<uint32_t> sampledRow;
     for (int y = py0; y < py1; ++y) {
         double rowY = y + 0.5;
         auto inside = [&](int x) {
@@ -321,6 +410,12 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
         int64_t v =
             static_cast<int64_t>(std::floor((a.v + vx * centreX + vy * centreY) * FIXED_ONE));
         uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width;
+        if (uprightSmooth) {
+            sampledRow.resize(static_cast<size_t>(hi - lo));
+            upright->Sample(lo, hi, u, duStep, v, sampledRow.data());
+            PaintRow(row + lo, sampledRow.data(), hi - lo, p, white, over, kernels);
+            continue;
+        }
         for (int x = lo; x < hi; x += GATHER_CHUNK) {
             int count = std::min(GATHER_CHUNK, hi - x);
             if (!t.smooth) {

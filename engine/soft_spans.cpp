@@ -53,7 +53,13 @@ void TintedOverPlain(uint32_t* d, const uint32_t* s, int n, uint32_t colour) {
     for (int i = 0; i < n; ++i) d[i] = TintedOverPixel(s[i], d[i], colour);
 }
 
-constexpr SoftSpanKernels plainKernels = {OverPlain, OverFillPlain, OverRectPlain, TintedOverPlain};
+void TintedOverRectPlain(uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride,
+                         int w, int h, uint32_t colour) {
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride) TintedOverPlain(d, s, w, colour);
+}
+
+constexpr SoftSpanKernels plainKernels = {OverPlain, OverFillPlain, OverRectPlain, TintedOverPlain,
+                                          TintedOverRectPlain};
 
 #ifdef KORVANTA_X86
 
@@ -177,7 +183,60 @@ void TintedOverSse2(uint32_t* d, const uint32_t* s, int n, uint32_t colour) {
     TintedOverPlain(d + i, s + i, n - i, colour);
 }
 
-constexpr SoftSpanKernels sse2Kernels = {OverSse2, OverFillSse2, OverRectSse2, TintedOverSse2};
+// Four tinted texels onto the frame. Clear texels leave the frame as it is; with an opaque
+// colour, opaque texels replace it with the tinted texel, and only groups with anything
+// between are blended.
+inline void TintedOverGroup4(uint32_t* d, __m128i sv, __m128i dv, __m128i tint, bool opaqueTint) {
+    const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
+    __m128i a = _mm_srli_epi32(sv, 24);
+    __m128i clear = _mm_cmpeq_epi32(a, zero);
+    if (_mm_movemask_epi8(clear) == 0xffff) return;
+    __m128i* at = reinterpret_cast<__m128i*>(d);
+    __m128i sl = _mm_unpacklo_epi8(sv, zero), sh = _mm_unpackhi_epi8(sv, zero);
+    if (opaqueTint) {
+        __m128i opaque = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
+        if (_mm_movemask_epi8(_mm_or_si128(opaque, clear)) == 0xffff) {
+            __m128i tinted =
+                _mm_packus_epi16(Round255x4(_mm_add_epi16(_mm_mullo_epi16(sl, tint), c128)),
+                                 Round255x4(_mm_add_epi16(_mm_mullo_epi16(sh, tint), c128)));
+            _mm_storeu_si128(
+                at, _mm_or_si128(_mm_and_si128(opaque, tinted), _mm_andnot_si128(opaque, dv)));
+            return;
+        }
+    }
+    __m128i lo = TintedOverWide4(sl, _mm_unpacklo_epi8(dv, zero), tint);
+    __m128i hi = TintedOverWide4(sh, _mm_unpackhi_epi8(dv, zero), tint);
+    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+}
+
+// A row of four or more, the last group overlapping the one before it as in OverRowAvx2.
+inline void TintedOverRowSse2(uint32_t* d, const uint32_t* s, int n, __m128i tint, bool opaqueTint,
+                              uint32_t colour) {
+    if (n < 4) {
+        TintedOverPlain(d, s, n, colour);
+        return;
+    }
+    __m128i sLast = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4));
+    __m128i dLast = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + n - 4));
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        TintedOverGroup4(d + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), tint,
+                         opaqueTint);
+    if (i < n) TintedOverGroup4(d + n - 4, sLast, dLast, tint, opaqueTint);
+}
+
+void TintedOverRectSse2(uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w,
+                        int h, uint32_t colour) {
+    const __m128i tint =
+        _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
+    const bool opaqueTint = colour >> 24 == 255;
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride)
+        TintedOverRowSse2(d, s, w, tint, opaqueTint, colour);
+}
+
+constexpr SoftSpanKernels sse2Kernels = {OverSse2, OverFillSse2, OverRectSse2, TintedOverSse2,
+                                         TintedOverRectSse2};
 
 // ---- AVX2: eight pixels at a time, the last few through a lane mask ----
 
@@ -322,7 +381,57 @@ KORVANTA_AVX2 void TintedOverAvx2(uint32_t* d, const uint32_t* s, int n, uint32_
     if (i < n) TintedOverSse2(d + i, s + i, n - i, colour);
 }
 
-constexpr SoftSpanKernels avx2Kernels = {OverAvx2, OverFillAvx2, OverRectAvx2, TintedOverAvx2};
+// Eight tinted texels onto the frame, as TintedOverGroup4.
+KORVANTA_AVX2 inline void TintedOverGroup8(uint32_t* d, __m256i sv, __m256i dv, __m256i tint,
+                                           bool opaqueTint) {
+    const __m256i zero = _mm256_setzero_si256(), c128 = _mm256_set1_epi16(128);
+    __m256i a = _mm256_srli_epi32(sv, 24);
+    __m256i clear = _mm256_cmpeq_epi32(a, zero);
+    if (_mm256_movemask_epi8(clear) == -1) return;
+    __m256i* at = reinterpret_cast<__m256i*>(d);
+    __m256i sl = _mm256_unpacklo_epi8(sv, zero), sh = _mm256_unpackhi_epi8(sv, zero);
+    if (opaqueTint) {
+        __m256i opaque = _mm256_cmpeq_epi32(a, _mm256_set1_epi32(255));
+        if (_mm256_movemask_epi8(_mm256_or_si256(opaque, clear)) == -1) {
+            __m256i tinted = _mm256_packus_epi16(
+                Round255x8(_mm256_add_epi16(_mm256_mullo_epi16(sl, tint), c128)),
+                Round255x8(_mm256_add_epi16(_mm256_mullo_epi16(sh, tint), c128)));
+            _mm256_storeu_si256(at, _mm256_blendv_epi8(dv, tinted, opaque));
+            return;
+        }
+    }
+    __m256i lo = TintedOverWide8(sl, _mm256_unpacklo_epi8(dv, zero), tint);
+    __m256i hi = TintedOverWide8(sh, _mm256_unpackhi_epi8(dv, zero), tint);
+    _mm256_storeu_si256(at, _mm256_packus_epi16(lo, hi));
+}
+
+KORVANTA_AVX2 void TintedOverRectAvx2(uint32_t* d, ptrdiff_t dStride, const uint32_t* s,
+                                      ptrdiff_t sStride, int w, int h, uint32_t colour) {
+    const bool opaqueTint = colour >> 24 == 255;
+    if (w < 8) {
+        const __m128i tint4 =
+            _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
+        for (int y = 0; y < h; ++y, d += dStride, s += sStride)
+            TintedOverRowSse2(d, s, w, tint4, opaqueTint, colour);
+        return;
+    }
+    const __m256i tint =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), _mm256_setzero_si256());
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
+        // The last group overlaps the one before it, worked out from the frame as it was.
+        __m256i sLast = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + w - 8));
+        __m256i dLast = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + w - 8));
+        int i = 0;
+        for (; i + 8 <= w; i += 8)
+            TintedOverGroup8(d + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)),
+                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i)), tint,
+                             opaqueTint);
+        if (i < w) TintedOverGroup8(d + w - 8, sLast, dLast, tint, opaqueTint);
+    }
+}
+
+constexpr SoftSpanKernels avx2Kernels = {OverAvx2, OverFillAvx2, OverRectAvx2, TintedOverAvx2,
+                                         TintedOverRectAvx2};
 
 #endif // KORVANTA_X86
 

@@ -21,6 +21,9 @@ struct SoftSpanKernels {
     // d[i] = s[i] times colour (0xAARRGGBB), then over d[i] with each product rounded
     // apart and the sum held at 255, as the general blend works the default factors.
     void (*tintedOver)(uint32_t* d, const uint32_t* s, int n, uint32_t colour);
+    // tintedOver, row after row of a w x h block: one call a tinted glyph.
+    void (*tintedOverRect)(uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride,
+                           int w, int h, uint32_t colour);
 };
 
 // x * y / 255 rounded, exact for bytes.

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <pwd.h>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@ char programFolder[PATH_BUFFER] = "";
 bool programFolderKnown = false;
 char programPathResult[PATH_BUFFER] = "";
 char userDataFolder[PATH_BUFFER] = "";
+std::string userDataFolderProblem;
 MessageBoxHandler messageBoxHandler = nullptr;
 
 // Keeps the folder part of a full file path, without the trailing "/".
@@ -59,14 +62,16 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// mkdir -p; folders we make are private to the user.
+// mkdir -p; folders we make are private to the user. errno tells why it failed.
 bool MakeFolders(const std::string& path) {
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
         if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
     }
-    return IsFolder(path);
+    if (IsFolder(path)) return true;
+    errno = ENOTDIR;
+    return false;
 }
 
 std::string HomeFolder() {
@@ -132,16 +137,32 @@ void NormalizeSlashes(char* text) {
 }
 
 const char* UserDataFolder() {
+    userDataFolder[0] = '\0';
     const std::string dataHome = DataHome();
-    if (!dataHome.empty()) {
-        const std::string folder = dataHome + "/Korvanta";
-        if (folder.size() < PATH_BUFFER && MakeFolders(folder)) {
-            std::memcpy(userDataFolder, folder.c_str(), folder.size() + 1);
-            return userDataFolder;
-        }
+    if (dataHome.empty()) {
+        userDataFolderProblem = "there is no home folder to keep the game's files in";
+        return userDataFolder;
     }
-    std::snprintf(userDataFolder, sizeof userDataFolder, "%s", ProgramPath(""));
+    const std::string folder = dataHome + "/Korvanta";
+    if (folder.size() >= PATH_BUFFER) {
+        userDataFolderProblem = folder.substr(0, 80) + "... is too long a folder name";
+        return userDataFolder;
+    }
+    if (!MakeFolders(folder)) {
+        userDataFolderProblem = folder + " cannot be made: " + std::strerror(errno);
+        return userDataFolder;
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        userDataFolderProblem = folder + " cannot be written to: " + std::strerror(errno);
+        return userDataFolder;
+    }
+    userDataFolderProblem.clear();
+    std::memcpy(userDataFolder, folder.c_str(), folder.size() + 1);
     return userDataFolder;
+}
+
+const char* UserDataFolderProblem() {
+    return userDataFolderProblem.c_str();
 }
 
 void ShowMessage(const char* caption, const char* text) {
@@ -156,6 +177,14 @@ void ShowMessage(const char* caption, const char* text) {
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {
     messageBoxHandler = handler;
+}
+
+void ReportSkippedFile(const char* path, const char* why) {
+    static std::mutex mutex;
+    static std::set<std::string> named;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!named.insert(path ? path : "").second) return;
+    std::fprintf(stderr, "korvanta: %s is left out: %s\n", path ? path : "", why ? why : "");
 }
 
 int CurrentYear() {

@@ -20,15 +20,23 @@ const char* ProgramPath(const char* relative);
 void NormalizeSlashes(char* text);
 
 // $XDG_DATA_HOME/Korvanta, or ~/.local/share/Korvanta when the variable is unset or
-// empty; created (with its parents) when missing. ProgramPath("") when neither the
-// variable nor a home folder can be had or the folder cannot be made.
+// empty; created (with its parents) when missing. "" when it cannot be had: no home folder,
+// the folder cannot be made or cannot be written to. The game then keeps nothing between
+// runs; it never writes beside the program instead.
 const char* UserDataFolder();
+// Why UserDataFolder() is "", naming the folder and the reason; "" while it is usable.
+const char* UserDataFolderProblem();
 
 // A modal message with one OK button. Until the window layer installs a message box,
 // the message goes to standard error.
 void ShowMessage(const char* caption, const char* text);
 using MessageBoxHandler = void (*)(const char* caption, const char* text);
 void SetMessageBoxHandler(MessageBoxHandler handler); // nullptr restores standard error
+
+// One line on standard error naming a data file that was left out and why ("korvanta:
+// data/gfx/boxer05.jpg is left out: it is missing"). Each file is named once a run, however
+// often it is asked for; safe from any thread.
+void ReportSkippedFile(const char* path, const char* why);
 
 // The year of the local date.
 int CurrentYear();

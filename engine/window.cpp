@@ -505,9 +505,12 @@ void KDisplayWindow::PumpMessages() {
         screenshotArmed = false;
         ++screenshotCount;
         const std::string folder = UserDataFolder();
-        lastScreenshot =
-            folder + "/screenshot" + std::to_string(NextScreenshotNumber(folder)) + ".tga";
-        lastScreenshotWritten = SaveFrameToFile(lastScreenshot.c_str(), FRAME_TGA, 0, 0);
+        // No per-user folder, no screenshots: never one at the root or beside the program.
+        lastScreenshot = folder.empty() ? std::string()
+                                        : folder + "/screenshot" +
+                                              std::to_string(NextScreenshotNumber(folder)) + ".tga";
+        lastScreenshotWritten =
+            !folder.empty() && SaveFrameToFile(lastScreenshot.c_str(), FRAME_TGA, 0, 0);
     } else if (!shotKeys) {
         screenshotArmed = true;
     }

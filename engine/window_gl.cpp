@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/gl_quads.h"
 #include "engine/graphic.h"
 #include "engine/graphic_gl.h"
 #include "engine/tools.h"
@@ -136,8 +137,10 @@ bool KDisplayWindowGL::IsHardwareAccelerated() {
 KDisplayWindowGL::~KDisplayWindowGL() {
     if (context) {
         SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
+        FlushGLQuads();
         FreeOwnPointer();
         FreeFrameTarget();
+        DiscardGLQuads();
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
         context = nullptr;
     }
@@ -193,7 +196,8 @@ bool KDisplayWindowGL::OpenGameWindow(int w, int h, int bits, bool windowed, con
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    ForgetGLBoundTexture();
+    // A new context: whatever the record says belongs to the last one.
+    DiscardGLQuads();
     PlaceFrame();
     // A black frame shown at once, the way every frame is shown: the driver prepares the
     // present's scaling now rather than in the middle of the first frame.
@@ -224,6 +228,7 @@ void KDisplayWindowGL::PlaceFrame() {
 
 void KDisplayWindowGL::SetView(float offsetX, float offsetY, float angle, float zoom, bool clear) {
     if (!context) return;
+    FlushGLQuads();
     int vx, vy, vw, vh;
     GLFrameViewport(&vx, &vy, &vw, &vh);
     glDisable(GL_SCISSOR_TEST);
@@ -258,6 +263,7 @@ void KDisplayWindowGL::SetView(float offsetX, float offsetY, float angle, float 
 
 void KDisplayWindowGL::SetClipRectangle(int x1, int y1, int x2, int y2) {
     if (!context) return;
+    FlushGLQuads();
     int vx, vy, vw, vh;
     GLFrameViewport(&vx, &vy, &vw, &vh);
     if (x2 < x1) std::swap(x1, x2);
@@ -273,10 +279,9 @@ void KDisplayWindowGL::SetClipRectangle(int x1, int y1, int x2, int y2) {
 }
 
 void KDisplayWindowGL::DrawFade(float alpha) {
-    glDisable(GL_TEXTURE_2D);
-    ForgetGLBoundTexture();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    FlushGLQuads();
+    UseGLTexturing(false);
+    UseGLBlend(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(0, 0, 0, alpha);
     glBegin(GL_QUADS);
     glVertex2f(0, 0);
@@ -284,12 +289,11 @@ void KDisplayWindowGL::DrawFade(float alpha) {
     glVertex2f(static_cast<float>(width), static_cast<float>(height));
     glVertex2f(0, static_cast<float>(height));
     glEnd();
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
 }
 
 void KDisplayWindowGL::SwapFrame() {
     if (!context) return;
+    FlushGLQuads();
     bool wantVsync = frameTimeLimit >= 0 && swapControl && !vsyncOff;
     if (wantVsync != vsyncOn && swapControl) {
         SDL_GL_SetSwapInterval(wantVsync ? 1 : 0);

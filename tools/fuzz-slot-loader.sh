@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the save-slot loader with libFuzzer for a while (default 60 s):
-#   tools/fuzz-slot-loader.sh [seconds]
-# Needs clang and its runtime (Debian's clang and libclang-rt-14-dev or the clang package).
+# Fuzzes the save-slot loader (a real career's save, damaged) with libFuzzer for a while (default 60 s):
+#   tools/fuzz-slot-loader.sh [seconds] [libFuzzer options...]
+# Starts from tests/fuzz/corpus/slot_loader; what it finds new is kept in
+# build/fuzz/corpus/slot_loader. See tools/fuzz.sh.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
-out="$top/build/fuzz"
-mkdir -p "$out/corpus"
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I"$top" \
-    "$top/tests/fuzz/slot_loader_fuzz.cpp" \
-    "$top/game/saves/save_slot.cpp" "$top/game/saves/save_checks.cpp" \
-    "$top/game/world/world.cpp" \
-    "$top/engine/atomic_file.cpp" "$top/engine/tools.cpp" "$top/engine/clock.cpp" \
-    -o "$out/slot_loader_fuzz"
-"$out/slot_loader_fuzz" -max_total_time="$seconds" -max_len=2048 "$out/corpus"
+shift || true
+# The base save itself is a seed too, so whole saves are tried as well as patches of one.
+base="$top/build/fuzz/slot-base"
+KORVANTA_FUZZ_SAVE_BASE="$base" "$top/tools/fuzz.sh" slot_loader 0 -runs=0 >/dev/null 2>&1
+exec "$top/tools/fuzz.sh" slot_loader "$seconds" -max_len=540718 "$@" -- "$base"

@@ -34,11 +34,11 @@ def screenshot_rows(path=TABLE):
     return rows
 
 
-def play_tour(game, shots):
+def play_tour(game, shots, script=SCRIPT):
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory(prefix="korvanta-shots-") as home:
         environment["XDG_DATA_HOME"] = home
-        subprocess.run([game, "--script", SCRIPT, "--shots", shots, "--renderer=soft",
+        subprocess.run([game, "--script", script, "--shots", shots, "--renderer=soft",
                         "--windowed", "--seed=7"], env=environment, check=True)
 
 

@@ -3,7 +3,9 @@
 # Shared set-up of ./play, ./test and CI: installs the Debian packages the build needs when
 # any is missing, then configures and builds one build folder.
 #   tools/setup.sh <build-dir> <build-type> <sanitize ON|OFF> [cmake options...] [-- targets...]
-# With no targets after "--" everything the configuration holds is built.
+# With no targets after "--" everything the configuration holds is built. KORVANTA_SUITE=1
+# (./test sets it) adds what only the suite uses: an X server and a pointer and keyboard to
+# drive the real window with.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -36,6 +38,9 @@ packages=(
     fonts-dejavu-extra
     desktop-file-utils appstream groff-base
 )
+if [[ ${KORVANTA_SUITE:-0} == 1 ]]; then
+    packages+=(xvfb xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

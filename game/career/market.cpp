@@ -193,7 +193,7 @@ void SortResults(int mode, int column) {
     if (column == 1) {
         for (int i = 0; i < count; ++i)
             keys.prefix[results[i]] = NamePrefix(SurnameOf(world.boxers[results[i]]));
-        FastExchangeSort(results, count, [&keys](int16_t a, int16_t b) {
+        FastExchangeSort(results, count, [&](int16_t a, int16_t b) {
             if (keys.prefix[a] != keys.prefix[b]) return keys.prefix[a] < keys.prefix[b];
             // The same first eight bytes: equal names when they ended there, else the rest.
             if ((keys.prefix[a] & 0xFF) == 0) return false;
@@ -216,7 +216,7 @@ void SortResults(int mode, int column) {
         return;
     }
     FastExchangeSort(results, count,
-                     [&keys](int16_t a, int16_t b) { return keys.number[a] < keys.number[b]; });
+                     [&](int16_t a, int16_t b) { return keys.number[a] < keys.number[b]; });
 }
 
 void ExchangeSortResults(int mode, int column) {

@@ -225,6 +225,10 @@ bool ReadArchiveImage(const uint8_t* image, size_t size, uint32_t tag, FightArch
 
 bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
                         std::string& error) {
+    if (savePath.empty()) {
+        error = "there is no folder for saves";
+        return false;
+    }
     const std::vector<uint8_t> image = MakeArchiveImage(fightArchive, tag);
     if (image.empty()) {
         error = "the archive's layout does not hold";
@@ -237,6 +241,7 @@ bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
 
 ArchiveLoad LoadArchiveBeside(const std::string& savePath, uint32_t tag, std::string& problem) {
     fightArchive = FightArchive{};
+    if (savePath.empty()) return ArchiveLoad::MISSING;
     FILE* in = std::fopen(ArchivePathBeside(savePath).c_str(), "rb");
     if (!in) return ArchiveLoad::MISSING;
     std::vector<uint8_t> image;

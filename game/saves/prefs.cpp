@@ -15,10 +15,34 @@ constexpr int RENDERER_AT = 6;
 constexpr int LANGUAGE_AT = 8;
 constexpr int SEARCH_VIEW_AT = 11;
 constexpr int FIRST_RUN_AT = 60;
+
+constexpr int LANGUAGES = 4; // Eng, Ger, Fre, Spa
+
+// A flag stored as a byte: 0 or 1.
+bool KeepFlag(uint8_t& flag, uint8_t fallback) {
+    if (flag <= 1) return false;
+    flag = fallback;
+    return true;
+}
+
 } // namespace
 
 std::string PrefsPath() {
-    return std::string(UserDataFolder()) + "/prefs";
+    const char* folder = UserDataFolder();
+    return *folder == '\0' ? std::string() : std::string(folder) + "/prefs";
+}
+
+bool NormalizePrefs(Prefs& p) {
+    const Prefs defaults;
+    bool changed = KeepFlag(p.windowed, defaults.windowed);
+    changed |= KeepFlag(p.useSoftwareRenderer, defaults.useSoftwareRenderer);
+    changed |= KeepFlag(p.searchView, defaults.searchView);
+    changed |= KeepFlag(p.firstRunDone, defaults.firstRunDone);
+    if (p.language < 0 || p.language >= LANGUAGES) {
+        p.language = defaults.language;
+        changed = true;
+    }
+    return changed;
 }
 
 std::vector<uint8_t> MakePrefsImage(const Prefs& p) {
@@ -45,18 +69,24 @@ Prefs PrefsFromImage(const uint8_t* image, size_t size) {
 
 void ReadPrefs() {
     prefs = Prefs{};
-    FILE* file = std::fopen(PrefsPath().c_str(), "rb");
+    const std::string path = PrefsPath();
+    if (path.empty()) return;
+    FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return;
     uint8_t image[PREFS_BYTES];
     size_t got = std::fread(image, 1, sizeof image, file);
     std::fclose(file);
     prefs = PrefsFromImage(image, got);
+    // A value this build cannot use takes its default, and the file is made sound again.
+    if (NormalizePrefs(prefs)) WritePrefs();
 }
 
 bool StoreSearchView(uint8_t view) {
     prefs.searchView = view;
+    const std::string path = PrefsPath();
+    if (path.empty()) return false; // no folder to keep it in: the player was told once
     std::vector<uint8_t> image = MakePrefsImage(Prefs{});
-    if (FILE* file = std::fopen(PrefsPath().c_str(), "rb")) {
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
         uint8_t onDisk[PREFS_BYTES];
         if (std::fread(onDisk, 1, sizeof onDisk, file) == sizeof onDisk)
             image.assign(onDisk, onDisk + PREFS_BYTES);
@@ -64,13 +94,15 @@ bool StoreSearchView(uint8_t view) {
     }
     image[SEARCH_VIEW_AT] = view;
     std::string error;
-    return WriteFileAtomically(PrefsPath(), image.data(), image.size(), error);
+    return WriteFileAtomically(path, image.data(), image.size(), error);
 }
 
 bool WritePrefs() {
+    const std::string path = PrefsPath();
+    if (path.empty()) return false; // no folder to keep them in: the player was told once
     std::vector<uint8_t> image = MakePrefsImage(prefs);
     std::string error;
-    if (WriteFileAtomically(PrefsPath(), image.data(), image.size(), error)) return true;
+    if (WriteFileAtomically(path, image.data(), image.size(), error)) return true;
     ShowMessage("Korvanta", ("The preferences could not be saved: " + error).c_str());
     return false;
 }

@@ -19,9 +19,14 @@ extern Prefs prefs;
 
 std::string PrefsPath();
 
-// Reads the file; a missing, short or unreadable file leaves the defaults above.
+// Reads the file; a missing, short or unreadable file leaves the defaults above. A value out
+// of its range (a flag not 0 or 1, a language past the four) takes its default, and the
+// file is written again with it.
 void ReadPrefs();
-// Writes the whole file crash-safe; false (and the old file kept) when it cannot.
+// Puts every value outside its range back to its default; true when one was.
+bool NormalizePrefs(Prefs& p);
+// Writes the whole file crash-safe; false (and the old file kept) when it cannot, or when
+// there is no per-user folder to write it in.
 bool WritePrefs();
 // The boxer-search screen's view, kept in memory and at once in the file, so the view a
 // player left survives a restart. Only its byte changes on disk: what else the file holds

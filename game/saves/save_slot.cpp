@@ -3,7 +3,9 @@
  *  checked whole before the game is touched. */
 #include "game/saves/save_slot.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
@@ -55,14 +57,31 @@ SlotFile ReadSlotFile(const std::string& path, std::vector<uint8_t>& image, std:
     return result;
 }
 
+// What the player is told a save failed of: a full disk is not a missing folder.
+const char* SaveFailureCaption(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "The disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "The save folder cannot be written to";
+        case ENOENT:
+        case ENOTDIR: return "Can't find save directory";
+        default: return "The game could not be saved";
+    }
+}
+
 } // namespace
 
 std::string SlotPath(int slot) {
-    return std::string(UserDataFolder()) + "/slot" + std::to_string(slot);
+    const char* folder = UserDataFolder();
+    if (*folder == '\0') return "";
+    return std::string(folder) + "/slot" + std::to_string(slot);
 }
 
 void RemoveUnfinishedSaves() {
-    RemoveStaleTemporaries(UserDataFolder());
+    const char* folder = UserDataFolder();
+    if (*folder != '\0') RemoveStaleTemporaries(folder);
 }
 
 std::vector<uint8_t> MakeSlotImage() {
@@ -88,6 +107,10 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
     // the running game has it, and nothing changes unless every value passes.
     auto stagedWorld = std::make_unique<World>(world);
     SavedFightValues stagedFight = savedFightValues;
+    if (!std::memchr(image, '\0', SAVE_TITLE_BYTES)) {
+        problem = "its title has no end";
+        return false;
+    }
     SlotReader reader(image, size);
     reader.position = SAVE_TITLE_BYTES;
     WalkSlot(reader, {*stagedWorld, stagedFight});
@@ -95,7 +118,7 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
         problem = "its blocks do not lie where a save's lie";
         return false;
     }
-    if (!CheckLoadedWorld(*stagedWorld, problem)) return false;
+    if (!CheckLoadedSlot(*stagedWorld, stagedFight, problem)) return false;
 
     world = *stagedWorld;
     savedFightValues = stagedFight;
@@ -105,23 +128,31 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
 
 bool SaveSlot(int slot) {
     if (!IsSlot(slot)) return false;
+    const std::string path = SlotPath(slot);
+    if (path.empty()) {
+        std::string text = std::string("This game cannot be saved: ") + UserDataFolderProblem() +
+                           ". The game goes on without saving.";
+        ShowMessage("Saving is off", text.c_str());
+        return false;
+    }
     std::vector<uint8_t> image = MakeSlotImage();
     if (image.empty()) return false; // a build whose layout strays writes no save
     std::string error;
-    const char* folder = UserDataFolder();
     // The archive first: a save killed between the two finds an archive written for another
     // save beside it, and refuses that alone.
     const uint32_t tag = SaveImageTag(image.data(), image.size());
-    if (!WriteArchiveBeside(SlotPath(slot), tag, true, error)) {
-        std::string text = "The fight archive could not be saved in " + std::string(folder) + ": " +
-                           error + ". The game itself is saved next.";
+    if (!WriteArchiveBeside(path, tag, true, error)) {
+        std::string text = "The fight archive could not be saved in " +
+                           std::string(UserDataFolder()) + ": " + error +
+                           ". The game itself is saved next.";
         ShowMessage("Fight archive not saved", text.c_str());
         error.clear();
     }
-    if (!WriteFileAtomically(SlotPath(slot), image.data(), image.size(), error)) {
-        std::string text = "The game could not be saved in " + std::string(folder) + ": " + error +
-                           ". The slot keeps its previous save.";
-        ShowMessage("Can't find save directory", text.c_str());
+    int code = 0;
+    if (!WriteFileAtomically(path, image.data(), image.size(), error, &code)) {
+        std::string text = "The game could not be saved in " + std::string(UserDataFolder()) +
+                           ": " + error + ". The slot keeps its previous save.";
+        ShowMessage(SaveFailureCaption(code), text.c_str());
         return false;
     }
     return true;
@@ -132,6 +163,7 @@ bool LoadSlot(int slot) {
     std::vector<uint8_t> image;
     std::string problem;
     std::string path = SlotPath(slot);
+    if (path.empty()) return false; // no folder, no saves
     SlotFile file = ReadSlotFile(path, image, problem);
     if (file == SlotFile::MISSING) return false;
     if (file == SlotFile::READ && LoadSlotImage(image.data(), image.size(), problem)) {
@@ -146,7 +178,7 @@ bool LoadSlot(int slot) {
 
 void ReadSlotTitle(int slot, char (&title)[SAVE_TITLE_BYTES]) {
     std::snprintf(title, sizeof title, "Empty Savegame Slot");
-    if (!IsSlot(slot)) return;
+    if (!IsSlot(slot) || SlotPath(slot).empty()) return;
     FILE* file = std::fopen(SlotPath(slot).c_str(), "rb");
     if (!file) return;
     char read[SAVE_TITLE_BYTES];

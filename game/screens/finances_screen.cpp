@@ -32,7 +32,6 @@ namespace {
 // The screen's own picture, loaded when it is entered: the background and, below it, the
 // faces of its buttons (tools/art/regions.tsv, FINANCES.jpg).
 constexpr int FINANCES_PICTURE_SLOT = 30;
-constexpr const char* FINANCES_PICTURE = "data/gfx/FINANCES.jpg";
 
 enum FinancesHotspot : int {
     HOTSPOT_PAGE_INCOME = 7,
@@ -54,10 +53,6 @@ enum FinancesPanelNumber : int {
     PANEL_COUNT = 3,
 };
 constexpr int PAGE_COUNT = 3;
-
-// The tour waits here for the panel-forward button, then shows the advertising panel's step.
-constexpr int TOUR_PANEL_FORWARD = 2;
-constexpr const char* TOUR_CLIP_PANELS = "data/snd/tutorial04.ogg";
 
 // The page buttons, painted on the background; their lit and current faces lie below it.
 constexpr int PAGE_WIDTH = 126, PAGE_HEIGHT = 34, PAGE_Y = 444;
@@ -235,7 +230,7 @@ void PressButton(int button) {
         case HOTSPOT_PANEL_BACK: finances.panel = Cycled(finances.panel, -1, PANEL_COUNT); break;
         case HOTSPOT_PANEL_FORWARD:
             finances.panel = Cycled(finances.panel, +1, PANEL_COUNT);
-            AdvanceTutorialFrom(TOUR_PANEL_FORWARD, TOUR_CLIP_PANELS);
+            MoveTutorialOn(TUTORIAL_PANEL_FORWARD);
             break;
         case HOTSPOT_OPTION_BACK: BrowseOption(-1); break;
         case HOTSPOT_OPTION_FORWARD: BrowseOption(+1); break;

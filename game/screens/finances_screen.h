@@ -4,6 +4,9 @@
 #pragma once
 #include <string>
 
+// The screen's own picture (tools/art/finances_art.py), loaded on entering it.
+inline constexpr const char* FINANCES_PICTURE = "data/gfx/FINANCES.jpg";
+
 // The page on the right: 1 income, 2 expenses, 3 balance.
 int FinancesPage();
 // The panel on the left: 0 equipment, 1 advertising, 2 support staff.

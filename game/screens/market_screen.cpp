@@ -35,7 +35,6 @@ namespace {
 
 // The screen's sheet (tools/art/regions.tsv, MARKET.jpg), loaded when the screen is entered.
 constexpr int MARKET_PICTURE = 30;
-constexpr const char* MARKET_PICTURE_FILE = "data/gfx/MARKET.jpg";
 
 enum MarketHotspot : int {
     // 7..20: the filters' minus and plus buttons, by the pairs below.
@@ -639,7 +638,7 @@ int MarketRowAt(int x, int y) {
 }
 
 void EnterMarketScreen() {
-    LoadPicture(MARKET_PICTURE, MARKET_PICTURE_FILE, 0);
+    LoadPicture(MARKET_PICTURE, MARKET_SHEET_FILE, 0);
     DefineNavigationBar();
     DefineOwnButtons();
     DefineFilterButtons();

@@ -2,6 +2,8 @@
 /** @file market_screen.h What the boxer market shows, for the shell's probes and the tests; and
  *  where its list's headings and rows lie. */
 #pragma once
+// The screen's sheet, loaded on entering it: without it the market is a blank page.
+inline constexpr const char* MARKET_SHEET_FILE = "data/gfx/MARKET.jpg";
 
 // The view of the filters: SEARCH_BY_SKILLS or SEARCH_BY_STATISTICS, as the preferences keep it.
 int MarketView();

@@ -34,7 +34,6 @@ namespace {
 
 // The screen's own sheet (tools/art/next_month_art.py), loaded on entering it.
 constexpr int SHEET = NEXT_MONTH_PICTURE_SLOT;
-constexpr const char* SHEET_FILE = "data/gfx/NEXTMONTH.png";
 
 enum NextMonthHotspot : int {
     EYE_FIRST = 7, // 7 + j: watch the fight of row j
@@ -84,7 +83,6 @@ constexpr int VALUE_X = 224, VALUE_Y = 327, VALUE_STEP = 18;
 constexpr int NATION_WITHOUT_SURNAMES = 9; // its boxers go by their given name alone
 
 // The tour's last two steps wait for any click on this screen.
-constexpr int TOUR_FINAL_STEP = 8, TOUR_END_STEP = 9;
 
 struct NextMonthScreen {
     int rows[FIGHT_ROWS] = {-1, -1, -1, -1, -1, -1};
@@ -251,14 +249,9 @@ void PressNextMonth() {
     ShowDueFights();
 }
 
-// The tour's last steps: any click here ends it, the first shows the final panel's second
-// half, the next switches the tour off.
+// The tour's last steps: any click here moves it on, the second switches it off.
 void MoveTourOn() {
-    if (AdvanceTutorialFrom(TOUR_FINAL_STEP, nullptr)) return;
-    if (shell.tutorialOn && shell.tutorialStep == TOUR_END_STEP) {
-        shell.tutorialOn = 0;
-        shell.tutorialStep = 0;
-    }
+    MoveTutorialOn(TUTORIAL_NEXT_MONTH_CLICK);
 }
 
 } // namespace
@@ -276,7 +269,7 @@ void EnterNextMonthScreen() {
     DefineHotspot(NEXT_BUTTON, nextLit.x, nextLit.y, nextLit.w, nextLit.h, NEXT_X, NEXT_Y, 1,
                   HOTSPOT_DRAW_BLENDED, SHEET);
     hotspots.count = static_cast<int16_t>(EnterUndoMonth(UNDO_BUTTON));
-    LoadPicture(SHEET, SHEET_FILE, 0);
+    LoadPicture(SHEET, NEXT_MONTH_SHEET_FILE, 0);
     ShowDueFights();
 }
 

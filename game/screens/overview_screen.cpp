@@ -23,6 +23,7 @@
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
 #include "game/ui/status_bar.h"
+#include "game/ui/tutorial_progress.h"
 #include "game/world/interface_texts.h"
 #include "game/world/labels.h"
 #include "game/world/stable.h"
@@ -174,11 +175,7 @@ void ChooseStableButton(int j) {
 
 void ChooseTab(int tab) {
     ShowTab(tab);
-    // The tutorial's first step waits for the training tab.
-    if (tab == TAB_TRAINING && shell.tutorialOn && shell.tutorialStep == 0) {
-        shell.tutorialStep = 1;
-        PlayMusic("data/snd/tutorial02.ogg", false);
-    }
+    if (tab == TAB_TRAINING) MoveTutorialOn(TUTORIAL_TRAINING_TAB);
 }
 
 } // namespace

@@ -84,11 +84,6 @@ constexpr int NAME_X = 485, NAME_WIDTH = 140;
 // The own boxer's name stays within x 130..330, the opponent's line inside the panel.
 constexpr float OWN_NAME_WIDTH = 200, OPPONENT_LINE_WIDTH = 360;
 
-// The tour's steps that wait for this screen, and the clips they start.
-constexpr int TOUR_PICK_BOXER = 4, TOUR_PICK_OPPONENT = 5, TOUR_BOOK = 6;
-constexpr const char* TOUR_CLIP_PICK_BOXER = "data/snd/tutorial06.ogg";
-constexpr const char* TOUR_CLIP_BOOK = "data/snd/tutorial07.ogg";
-
 constexpr int NATION_WITHOUT_SURNAMES = 9; // its boxers go by their given name alone
 constexpr uint32_t PULSE_MS = 2000;
 constexpr int STAT_ROW_STEP = 14;
@@ -342,9 +337,10 @@ void PressButton(int hotspot) {
         case PAGE_UP: StepPage(screen.pageStart, -1); break;
         case PAGE_DOWN: StepPage(screen.pageStart, +1); break;
         case OK_BUTTON:
-            if (BookFight(world.selectedSlot, world.opponent, screen.fightMonth,
-                          screen.fightYear) >= 0)
-                AdvanceTutorialFrom(TOUR_BOOK, TOUR_CLIP_BOOK);
+            MoveTutorialOn(BookFight(world.selectedSlot, world.opponent, screen.fightMonth,
+                                     screen.fightYear) >= 0
+                               ? TUTORIAL_FIGHT_BOOKED
+                               : TUTORIAL_BOOKING_REFUSED);
             ShowBookingOfSelection();
             break;
         case CANCEL_BUTTON:
@@ -356,12 +352,22 @@ void PressButton(int hotspot) {
     }
 }
 
+// The list's refusals that come from the selected boxer himself, not from the row clicked.
+bool RefusedForTheBoxer(int message) {
+    return message == MESSAGE_ALREADY_BOOKED || message == MESSAGE_UNFIT ||
+           message == MESSAGE_FOUGHT_THIS_MONTH || message == MESSAGE_TOP_TEN_REST;
+}
+
 // A press in the list: the boxer of the row becomes the opponent when the rules allow.
 void PickFromList(int y) {
     const int row = screen.pageStart + (y - LIST_TOP) / ROW_STEP;
     if (ChooseOpponent(world.selectedSlot, row) >= 0) {
         PlaySound(SOUND_EFFECT_CLICK);
-        AdvanceTutorialFrom(TOUR_PICK_OPPONENT, nullptr);
+        MoveTutorialOn(TUTORIAL_OPPONENT_CHOSEN);
+    } else if (RefusedForTheBoxer(world.message)) {
+        // Every row would be refused: the tour goes on rather than wait for a click that
+        // cannot come.
+        MoveTutorialOn(TUTORIAL_BOXER_CANNOT_BOOK);
     } else if (!MessageShowing()) {
         PlaySound(SOUND_EFFECT_CANCEL); // a blank row, or no boxer to pick for
     }
@@ -432,15 +438,13 @@ void RankingsScreenInput() {
     if (hovered >= CATEGORY_BACK && hovered <= CANCEL_BUTTON && StepRefused(hovered)) {
         PlaySound(SOUND_EFFECT_CANCEL);
         // The tour asks for either arrow; a stable of one boxer must get past it too.
-        if (hovered == BOXER_BACK || hovered == BOXER_ON)
-            AdvanceTutorialFrom(TOUR_PICK_BOXER, TOUR_CLIP_PICK_BOXER);
+        if (hovered == BOXER_BACK || hovered == BOXER_ON) MoveTutorialOn(TUTORIAL_OWN_BOXER_ARROW);
         WaitButtonRelease();
         return;
     }
     if (const int button = PressedHotspot(CATEGORY_BACK, CANCEL_BUTTON)) {
         PressButton(button);
-        if (button == BOXER_BACK || button == BOXER_ON)
-            AdvanceTutorialFrom(TOUR_PICK_BOXER, TOUR_CLIP_PICK_BOXER);
+        if (button == BOXER_BACK || button == BOXER_ON) MoveTutorialOn(TUTORIAL_OWN_BOXER_ARROW);
         return;
     }
     const int x = MouseX(), y = MouseY();

@@ -58,6 +58,8 @@ void EnterNextMonthScreen();
 void DrawNextMonthScreen();
 void NextMonthScreenInput();
 
+// The quick-start tour's panel over the current screen, while its step shows one here.
+void DrawTutorialOverlay();
 // Screen 10: the result of the fight just ended.
 void EnterResultScreen();
 void DrawResultScreen();

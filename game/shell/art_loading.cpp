@@ -61,6 +61,11 @@ constexpr ArtPicture artPictures[ART_PICTURE_COUNT] = {
 };
 static_assert(sizeof artPictures / sizeof artPictures[0] == ART_PICTURE_COUNT);
 
+constexpr const char* LAUNCHER_PICTURE = "data/gfx/launcher.png";
+constexpr const char* LOGO_PICTURE = "data/gfx/makerlogo.jpg";
+constexpr const char* POINTER_PICTURES[] = {"data/gfx/pointer.tga", "data/gfx/Pointer2.tga",
+                                            "data/gfx/Pointer_s.tga"};
+
 constexpr int LOGO_SLOT = PICTURE_SLOT_TITLE;
 constexpr int LOGO_X = 200, LOGO_Y = 150;
 constexpr int LOADING_Y = 380;
@@ -160,10 +165,25 @@ void SetArtDecodeThreads(unsigned threads) {
     decodeThreads = std::min(threads, DECODE_THREADS);
 }
 
-void LoadArt() {
-    LoadPicture(LOGO_SLOT, "data/gfx/makerlogo.jpg", 0);
+std::vector<const char*> SharedArtFiles() {
+    std::vector<const char*> files = {LAUNCHER_PICTURE, LOGO_PICTURE};
+    for (const char* pointer : POINTER_PICTURES) files.push_back(pointer);
+    for (const ArtPicture& picture : windowPictures) files.push_back(picture.file);
+    for (const ArtPicture& picture : artPictures) files.push_back(picture.file);
+    return files;
+}
+
+bool LoadArt(std::string* problem) {
+    // Named once, on the first picture that did not come: the game cannot go on without it.
+    auto missing = [problem](const char* file) {
+        if (problem && problem->empty())
+            *problem = std::string(file) + " could not be read as a picture.";
+    };
+    if (problem) problem->clear();
+    if (!LoadPicture(LOGO_SLOT, LOGO_PICTURE, 0)) missing(LOGO_PICTURE);
     ShowLoadingScreen();
-    for (const ArtPicture& picture : windowPictures) LoadPicture(picture.slot, picture.file, 0);
+    for (const ArtPicture& picture : windowPictures)
+        if (!LoadPicture(picture.slot, picture.file, 0)) missing(picture.file);
     if (!jinglePlayed) {
         jinglePlayed = true;
         PlayMusic("data/snd/makersound.ogg", false);
@@ -173,25 +193,28 @@ void LoadArt() {
     // threads need is set up before they start.
     if (decodeThreads == 0) {
         for (const ArtPicture& picture : artPictures) {
-            LoadPicture(picture.slot, picture.file, 0);
+            if (!LoadPicture(picture.slot, picture.file, 0)) missing(picture.file);
             if (picture.musicVolumeAfter != NO_VOLUME_STEP)
                 KAudioClip::SetMasterVolumes(picture.musicVolumeAfter, -1);
         }
         SetFrameSize(KNOCKDOWN_SLOT, KNOCKDOWN_FRAME_WIDTH, KNOCKDOWN_FRAME_HEIGHT);
         SetFrameSize(BOXERS_SLOT, BOXERS_FRAME_SIDE, BOXERS_FRAME_SIDE);
-        return;
+        return !problem || problem->empty();
     }
     ArtDecoder decoder;
     for (int i = 0; i < ART_PICTURE_COUNT; ++i) {
         const ArtPicture& picture = artPictures[i];
         KImage image;
-        if (decoder.Take(i, &image))
+        if (decoder.Take(i, &image)) {
             FillSlot(picture.slot, image);
-        else
+        } else {
             FreePicture(picture.slot); // a picture that fails leaves its slot empty
+            missing(picture.file);
+        }
         if (picture.musicVolumeAfter != NO_VOLUME_STEP)
             KAudioClip::SetMasterVolumes(picture.musicVolumeAfter, -1);
     }
     SetFrameSize(KNOCKDOWN_SLOT, KNOCKDOWN_FRAME_WIDTH, KNOCKDOWN_FRAME_HEIGHT);
     SetFrameSize(BOXERS_SLOT, BOXERS_FRAME_SIDE, BOXERS_FRAME_SIDE);
+    return !problem || problem->empty();
 }

@@ -16,6 +16,7 @@
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
+#include "game/ui/tutorial_progress.h"
 #include "game/world/generate.h"
 #include "game/world/world.h"
 
@@ -134,8 +135,7 @@ void HandleGlobalKeys() {
     }
     if (IsKeyDown(KEY_F1)) {
         WaitKeyRelease(KEY_F1);
-        shell.tutorialOn = shell.tutorialOn ? 0 : 1;
-        shell.tutorialStep = 0;
+        SwitchTutorial();
     }
     const bool fullScreenKey = IsKeyDown(KEY_F11);
     if (fullScreenKey && !fullScreenKeyHeld && window != nullptr) {

@@ -14,6 +14,7 @@
 #include "game/ui/shell_input.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
+#include "game/ui/tutorial_progress.h"
 #include "game/world/messages.h"
 #include "game/world/world.h"
 
@@ -88,6 +89,7 @@ bool EnterScreen() {
     shell.previouslyHovered = -1;
     DisableAllHotspots();
     if (const ScreenRoutines* routines = RoutinesOfScreen(shell.screen)) routines->enter();
+    TutorialScreenEntered(shell.screen);
     return true;
 }
 
@@ -99,7 +101,7 @@ void DrawScreen() {
     }
     if (world.message > 0) DrawMessagePopup();
     if (world.managerPanelOpen) DrawManagerPanel();
-    // The tutorial overlay joins here with the tutorial.
+    DrawTutorialOverlay();
 }
 
 namespace {

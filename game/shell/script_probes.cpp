@@ -18,6 +18,7 @@ const std::span<const Probe> probeTables[] = {
     fightProbes,
     marketProbes,
     nextMonthProbes,
+    tutorialProbes,
     autosaveProbes,
     archiveProbes,
 };

@@ -24,6 +24,7 @@ extern const std::span<const Probe> rankingsProbes;
 extern const std::span<const Probe> fightProbes;
 extern const std::span<const Probe> marketProbes;
 extern const std::span<const Probe> nextMonthProbes;
+extern const std::span<const Probe> tutorialProbes;
 extern const std::span<const Probe> autosaveProbes;
 extern const std::span<const Probe> archiveProbes;
 

@@ -14,6 +14,7 @@
 #include "engine/window.h"
 #include "game/saves/prefs.h"
 #include "game/saves/save_slot.h"
+#include "game/shell/data_check.h"
 #include "game/shell/main_loop.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/script_player.h"
@@ -152,6 +153,17 @@ int RunGame(const StartOptions& options) {
         std::fprintf(stderr, "korvanta: no display: no window can be opened here\n");
         return RUN_NO_DISPLAY;
     }
+    std::string damaged;
+    if (!CheckGameData(damaged)) {
+        ShowStartMessage("Korvanta cannot start",
+                         damaged + "\n\nPlease reinstall the game's data.");
+        return RUN_NO_DATA;
+    }
+    if (*UserDataFolder() == '\0') {
+        const std::string why = std::string(UserDataFolderProblem()) +
+                                ". The game runs, but keeps no preferences and cannot save.";
+        ShowStartMessage("Korvanta will not save", why);
+    }
     ReadPrefs();
     RemoveUnfinishedSaves();
 
@@ -186,8 +198,13 @@ int RunGame(const StartOptions& options) {
 
     shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
     shellObjects.bigFont = MakeFont("data/gfx/font2.png", digitGlyphs, BIG_FONT_GAP);
-    LoadArt();
-    GenerateWorldOnScreen();
+    // The files were whole when the game started; one that fails now was damaged since.
+    if (!LoadArt(&damaged) || !GenerateWorldOnScreen()) {
+        if (!damaged.empty()) ShowMessage("Korvanta cannot go on", damaged.c_str());
+        StopScript();
+        TearDown();
+        return RUN_NO_DATA;
+    }
     LoadTexts(prefs.language);
     shell.screen = SCREEN_TITLE;
     EnterScreen();
@@ -195,7 +212,8 @@ int RunGame(const StartOptions& options) {
     HideSystemCursor();
     shellObjects.boxerModel = CreateMesh3D();
     if (shellObjects.boxerModel != nullptr) {
-        shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false);
+        if (!shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false))
+            ReportSkippedFile("data/boxer01.k3d", "it is missing or damaged; no boxer is shown");
         // A softer lamp than the full white one: the figure keeps its shading and the
         // texture's colours instead of washing out toward white.
         shellObjects.boxerModel->SetLight(BOXER_LIGHT_AMBIENT, BOXER_LIGHT_DIFFUSE);

@@ -4,6 +4,8 @@
  *  tear-down. */
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct KEvent;
 
@@ -19,7 +21,7 @@ struct StartOptions {
 enum RunStatus : int {
     RUN_OK = 0,
     RUN_SCRIPT_FAILED = 1,  // an expectation of the script did not hold
-    RUN_NO_DATA = 1,        // no data folder was found
+    RUN_NO_DATA = 1,        // no data folder, or a file in it the game needs missing or damaged
     RUN_USAGE_ERROR = 2,    // the command line was not understood
     RUN_NO_GAME_WINDOW = 3, // the game window could not be opened with the chosen renderer
     RUN_NO_DISPLAY = 4      // not even the launcher window could be opened
@@ -35,8 +37,12 @@ const char* WindowTitle();
 // character is kept for the text field (and consumed). Every other event passes on.
 bool ShellEventHook(const KEvent& event);
 
-// The shared art of every screen, behind the maker's logo and jingle.
-void LoadArt();
+// The shared art of every screen, behind the maker's logo and jingle. False when a picture
+// could not be had; problem then names the first.
+bool LoadArt(std::string* problem = nullptr);
+// The pictures the game cannot do without: the launcher's, the logo, the pointers and the
+// shared art.
+std::vector<const char*> SharedArtFiles();
 // How many threads decode the art (at most 3; 0 decodes each picture on the main thread as
 // it is loaded, for comparison).
 void SetArtDecodeThreads(unsigned threads);

@@ -63,6 +63,10 @@ void DrawHoveredHotspot() {
 }
 
 int ReadLayoutBytes(const uint8_t* data, size_t size, int count) {
+    return ParseLayoutBytes(data, size, count, hotspots.records);
+}
+
+int ParseLayoutBytes(const uint8_t* data, size_t size, int count, Hotspot* records) {
     if (count > HOTSPOT_COUNT) count = HOTSPOT_COUNT;
     if (count <= 0 || data == nullptr) return 0;
     // The file was written in text mode: each 10 went out as 13 10, and 26 marks its end.
@@ -78,8 +82,8 @@ int ReadLayoutBytes(const uint8_t* data, size_t size, int count) {
     for (int n = 0; n < whole; ++n) {
         const uint8_t* r = bytes.data() + n * HOTSPOT_RECORD_BYTES;
         auto field = [r](int k) { return int16_t(r[2 * k] | (r[2 * k + 1] << 8)); };
-        hotspots.records[n] = {field(0), field(1), field(2), field(3), field(4),
-                               field(5), field(6), field(7), field(8)};
+        records[n] = {field(0), field(1), field(2), field(3), field(4),
+                      field(5), field(6), field(7), field(8)};
     }
     return whole;
 }

@@ -47,3 +47,5 @@ void LoadLayout(int screen, int count);
 // The same from bytes already read: 13 10 stands for 10, a byte 26 ends the data. Records
 // the data does not reach keep what they held. Returns how many whole records were read.
 int ReadLayoutBytes(const uint8_t* data, size_t size, int count);
+// The same into records (room for count of them) instead of the table.
+int ParseLayoutBytes(const uint8_t* data, size_t size, int count, Hotspot* records);

@@ -5,18 +5,17 @@
 #include "game/ui/hotspots.h"
 #include "game/ui/picture_slots.h"
 #include "game/ui/screen_numbers.h"
-#include "game/ui/shell_state.h"
-#include "game/ui/sound_effects.h"
+#include "game/ui/tutorial_progress.h"
 
 // clang-format off
 const NavigationButton navigationButtons[NAVIGATION_BUTTONS + 1] = {
-    {SCREEN_NONE,       {0, 0},   -1, nullptr},                  // none
-    {SCREEN_NEXT_MONTH, {44, 0},   7, "data/snd/tutorial08.ogg"}, // next month (and the warning of a due fight)
-    {SCREEN_OVERVIEW,   {47, 48}, -1, nullptr},                  // overview
-    {SCREEN_FINANCES,   {49, 0},   1, "data/snd/tutorial03.ogg"}, // finances
-    {SCREEN_RANKINGS,   {50, 0},   3, "data/snd/tutorial05.ogg"}, // rankings
-    {SCREEN_SEARCH,     {51, 0},  -1, nullptr},                  // boxer search
-    {SCREEN_OPTIONS,    {52, 0},  -1, nullptr},                  // options
+    {SCREEN_NONE,       {0, 0},   0},                      // none
+    {SCREEN_NEXT_MONTH, {44, 0},  TUTORIAL_TO_NEXT_MONTH}, // next month (and the warning of a due fight)
+    {SCREEN_OVERVIEW,   {47, 48}, 0},                      // overview
+    {SCREEN_FINANCES,   {49, 0},  TUTORIAL_TO_FINANCES},   // finances
+    {SCREEN_RANKINGS,   {50, 0},  TUTORIAL_TO_RANKINGS},   // rankings
+    {SCREEN_SEARCH,     {51, 0},  0},                      // boxer search
+    {SCREEN_OPTIONS,    {52, 0},  0},                      // options
 };
 // clang-format on
 static_assert(sizeof navigationButtons / sizeof navigationButtons[0] == NAVIGATION_BUTTONS + 1);
@@ -48,8 +47,6 @@ void DrawNavigationStrip(int button) {
 
 void AdvanceTutorialByNavigation(int button) {
     if (button < 1 || button > NAVIGATION_BUTTONS) return;
-    const NavigationButton& b = navigationButtons[button];
-    if (!shell.tutorialOn || b.tutorialAt < 0 || shell.tutorialStep != b.tutorialAt) return;
-    shell.tutorialStep = static_cast<int16_t>(b.tutorialAt + 1);
-    PlayMusic(b.tutorialClip, false);
+    const uint16_t trigger = navigationButtons[button].tutorialTrigger;
+    if (trigger != 0) MoveTutorialOn(static_cast<TutorialTrigger>(trigger));
 }

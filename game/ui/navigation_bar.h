@@ -4,13 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "game/career/tutorial_steps.h"
+
 constexpr int NAVIGATION_BUTTONS = 6; // hotspots 1..6 of a career screen
 
 struct NavigationButton {
     int16_t target;           // the screen it leads to
     int16_t hint[2];          // the interface texts of its hint, 0 for none
-    int16_t tutorialAt;       // the tutorial step that waits for this move, -1 none
-    const char* tutorialClip; // spoken as the tutorial moves on from that step
+    uint16_t tutorialTrigger; // what the move means to the tutorial, 0 nothing
 };
 // Buttons 1..6; row 0 stands for no button.
 extern const NavigationButton navigationButtons[NAVIGATION_BUTTONS + 1];

@@ -2,6 +2,9 @@
 /** @file sound_effects.cpp The sound effects table and the one music stream. */
 #include "game/ui/sound_effects.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "engine/audio_clip.h"
 
 namespace {
@@ -22,10 +25,11 @@ constexpr EffectFile effectFiles[] = {
 };
 static_assert(sizeof effectFiles / sizeof effectFiles[0] == SOUND_EFFECT_TABLE_SIZE);
 
-// Plain pointers, freed by FreeSounds only: clips destroyed among the statics at exit could
-// meet an audio device that is already going away.
+// Plain pointers, freed by FreeSounds in the shell's tear-down, so the sounds go before the
+// window as everything else the shell made does.
 KAudioClip* effects[SOUND_EFFECT_TABLE_SIZE];
 KAudioClip* music;
+char musicFile[256]; // what the music stream was last given
 int requests[SOUND_EFFECT_TABLE_SIZE];
 
 } // namespace
@@ -79,10 +83,16 @@ bool PlayMusic(const char* file, bool loop) {
     StopMusic();
     if (music == nullptr) music = new KAudioClip();
     if (!music->OpenStream(file)) return false;
+    std::snprintf(musicFile, sizeof musicFile, "%s", file);
     music->PlayStream(loop);
     return true;
 }
 
 void StopMusic() {
     if (music) music->StopStream();
+    musicFile[0] = '\0';
+}
+
+bool MusicIs(const char* file) {
+    return file != nullptr && std::strcmp(musicFile, file) == 0;
 }

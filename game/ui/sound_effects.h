@@ -40,3 +40,5 @@ KAudioClip* MusicStream();
 // Opens and plays a music file once through (not looped); false when it cannot be opened.
 bool PlayMusic(const char* file, bool loop);
 void StopMusic();
+// The music stream was last given `file` and not stopped since (it may have played out).
+bool MusicIs(const char* file);

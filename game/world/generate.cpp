@@ -40,6 +40,11 @@ void ResetManagerAndBooks() {
     world.money = STARTING_MONEY;
     world.stableCount = STARTING_STABLE_COUNT;
     world.careerEarnings = 0;
+    // Nothing of the last career's running costs, deals or red month-ends follows the manager
+    // into a new one: its bills would fall on a stable that never chose them.
+    world.redMonths = 0;
+    world.equipmentLevel = world.browsedEquipmentLevel = 0;
+    world.staffLevel = world.browsedStaffLevel = 0;
     world.managerAgeNoticeShown = 0;
     world.contractWarningShown = 0;
     for (int16_t& r : world.recentResults) r = 0;
@@ -63,6 +68,9 @@ void ResetManagerAndBooks() {
     for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
         world.manager.stable[slot] = -1;
         world.booked[slot] = 0;
+        world.talked[slot] = 0;
+        world.sponsorAmount[slot] = world.sponsorKind[slot] = world.sponsorMonths[slot] = 0;
+        world.sponsorAccepted[slot] = 0;
         world.trainingPool[slot] = TRAINING_POINTS;
         for (int16_t& points : world.trainingAllocation[slot]) points = 0;
     }
@@ -76,7 +84,9 @@ void ResetManagerAndBooks() {
     }
 }
 
-void TakeDataTables(const WorldData& data) {
+} // namespace
+
+void TakeWorldData(const WorldData& data) {
     std::memcpy(world.nations, data.nations, sizeof world.nations);
     std::memcpy(world.categories, data.categories, sizeof world.categories);
     for (int16_t& c : world.categoryCounters) c = 0;
@@ -85,6 +95,8 @@ void TakeDataTables(const WorldData& data) {
     world.firstNameCount = data.firstNameCount;
     world.surnameCount = data.surnameCount;
 }
+
+namespace {
 
 // Records and standing for every boxer, so the rankings look lived-in from the start.
 void InventPastCareers() {
@@ -274,7 +286,7 @@ void CreateBoxer(int index, int ageSpan) {
 
 void BuildWorld(const WorldData& data) {
     ResetManagerAndBooks();
-    TakeDataTables(data);
+    TakeWorldData(data);
     for (int i = 0; i < BOXER_COUNT; ++i) CreateBoxer(i, NEW_WORLD_AGE_SPAN);
     RecomputeAllRankings();
     InventPastCareers();

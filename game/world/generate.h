@@ -16,6 +16,9 @@ bool GenerateWorldFromFolder(const std::string& dataFolder);
 
 // Builds the world from data already read and checked.
 void BuildWorld(const WorldData& data);
+// Only the data's tables into the world (nations, categories, name pools), the per-category
+// counters reset: what BuildWorld does before it makes the boxers.
+void TakeWorldData(const WorldData& data);
 
 // Rewrites boxer index as a new free agent aged 16 .. 16 + ageSpan.
 void CreateBoxer(int index, int ageSpan);

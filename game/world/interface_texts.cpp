@@ -27,24 +27,32 @@ void CopyTable(char (&table)[Count][Size], int first) {
 
 } // namespace
 
+bool ReadInterfaceText(const KIniFile& file, int n, char (&entry)[INTERFACE_TEXT_LENGTH + 1]) {
+    char section[16];
+    std::snprintf(section, sizeof section, "%d", n);
+    if (!file.ReadString(section, "Eng", entry, INTERFACE_TEXT_LENGTH + 1)) {
+        entry[0] = '\0';
+        return false;
+    }
+    // A value runs to the next carriage return, so a file saved with bare line feeds, or an
+    // empty value, would pull the following lines into the text. A text is one line: it
+    // ends at the first line break of either kind.
+    entry[std::strcspn(entry, "\r\n")] = '\0';
+    return true;
+}
+
 bool LoadTextsFrom(const char* fileName) {
-    std::memset(&interfaceTexts, 0, sizeof interfaceTexts);
     KIniFile file;
     bool opened = file.Open(fileName);
+    LoadTextsFromIni(file, opened);
+    return opened;
+}
+
+void LoadTextsFromIni(const KIniFile& file, bool opened) {
+    std::memset(&interfaceTexts, 0, sizeof interfaceTexts);
     if (opened) {
-        for (int n = 0; n < INTERFACE_TEXT_COUNT; ++n) {
-            char section[16];
-            std::snprintf(section, sizeof section, "%d", n);
-            char* entry = interfaceTexts.texts[n];
-            if (!file.ReadString(section, "Eng", entry, INTERFACE_TEXT_LENGTH + 1)) {
-                entry[0] = '\0';
-                continue;
-            }
-            // A value runs to the next carriage return, so a file saved with bare line
-            // feeds, or an empty value, would pull the following lines into the text. A text
-            // is one line: it ends at the first line break of either kind.
-            entry[std::strcspn(entry, "\r\n")] = '\0';
-        }
+        for (int n = 0; n < INTERFACE_TEXT_COUNT; ++n)
+            ReadInterfaceText(file, n, interfaceTexts.texts[n]);
     }
     CopyTable(world.monthAbbreviations, MONTH_TEXTS);
     CopyTable(interfaceTexts.trainingNames, TRAINING_TEXTS);
@@ -53,7 +61,6 @@ bool LoadTextsFrom(const char* fileName) {
     CopyTable(interfaceTexts.expenseItemNames, EXPENSE_TEXTS);
     CopyTable(interfaceTexts.reputationNames, REPUTATION_TEXTS);
     CopyTable(interfaceTexts.cornerSettingLabels, CORNER_SETTING_TEXTS);
-    return opened;
 }
 
 bool LoadTexts(int language) {

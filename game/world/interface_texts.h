@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+class KIniFile;
+
 constexpr int INTERFACE_TEXT_COUNT = 559;
 constexpr int INTERFACE_TEXT_LENGTH = 127; // characters; an entry holds one more for the end
 constexpr int LABEL_SIZE = 24;             // bytes of a copied label, its terminator included
@@ -47,6 +49,12 @@ extern InterfaceTexts interfaceTexts;
 bool LoadTexts(int language);
 // The same from another file (the data folder's name rules apply).
 bool LoadTextsFrom(const char* fileName);
+// The same from a file already opened (or not: then every text is empty).
+void LoadTextsFromIni(const KIniFile& file, bool opened);
+
+// Text n of an opened language file, cut as LoadTextsFrom cuts it; false (and the entry
+// empty) when the file holds none.
+bool ReadInterfaceText(const KIniFile& file, int n, char (&entry)[INTERFACE_TEXT_LENGTH + 1]);
 
 // Entry n; "" when n is outside 0..558 or nothing was loaded.
 const char* Text(int n);

@@ -2,6 +2,7 @@
 /** @file world_data.cpp Reading and checking the nation, weight and name files. */
 #include "game/world/world_data.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -94,41 +95,57 @@ bool PoolHasName(const NameEntry* pool, int count, int culture) {
 
 } // namespace
 
+const char* WorldDataFileName(int file) {
+    if (file == WORLD_FILE_NATIONS) return "nation.ini";
+    if (file == WORLD_FILE_WEIGHTS) return "weights.ini";
+    if (file >= WORLD_FILE_NAMES && file < WORLD_DATA_FILE_COUNT)
+        return nameFiles[file - WORLD_FILE_NAMES].fileName;
+    return "";
+}
+
+void ReadWorldDataFile(const std::string& dataFolder, int file, WorldData& data) {
+    KIniFile ini;
+    ini.Open(PathIn(dataFolder, WorldDataFileName(file)).c_str());
+    if (file == WORLD_FILE_NATIONS) {
+        for (int n = 1; n <= NATION_COUNT; ++n) {
+            Nation& nation = data.nations[n];
+            ReadText(ini, n, "Long", nation.longName, NAME_LENGTH + 1);
+            ReadText(ini, n, "Short", nation.shortName, SHORT_NATION_LENGTH + 1);
+            nation.data1 = ReadNumber(ini, n, "Data1");
+            nation.data2 = ReadNumber(ini, n, "Data2");
+        }
+        return;
+    }
+    if (file == WORLD_FILE_WEIGHTS) {
+        for (int k = 1; k <= CATEGORY_COUNT; ++k) {
+            WeightCategory& category = data.categories[k];
+            ReadText(ini, k, "N", category.name, NAME_LENGTH + 1);
+            ReadText(ini, k, "S", category.shortName, NAME_LENGTH + 1);
+            category.limitLbs = ReadNumber(ini, k, "W");
+        }
+        return;
+    }
+    if (file < WORLD_FILE_NAMES || file >= WORLD_DATA_FILE_COUNT) return;
+    // Each pool fills from entry 1 across the name files in their order, so a file's first
+    // entry follows from the section counts of the files before it.
+    const NameFile& f = nameFiles[file - WORLD_FILE_NAMES];
+    int count = 0;
+    for (int before = 0; before < file - WORLD_FILE_NAMES; ++before)
+        count += nameFiles[before].surnames == f.surnames ? nameFiles[before].sections : 0;
+    NameEntry* pool = f.surnames ? data.surnames : data.firstNames;
+    for (int section = 1; section <= f.sections; ++section) {
+        NameEntry& entry = pool[++count];
+        ReadText(ini, section, "N", entry.name, NAME_LENGTH + 1);
+        entry.culture = static_cast<int16_t>(f.culture);
+    }
+    int16_t& poolCount = f.surnames ? data.surnameCount : data.firstNameCount;
+    poolCount = static_cast<int16_t>(std::max<int>(poolCount, count));
+}
+
 void ReadWorldData(const std::string& dataFolder, WorldData& data) {
     std::memset(&data, 0, sizeof data);
-    KIniFile ini;
-
-    ini.Open(PathIn(dataFolder, "nation.ini").c_str());
-    for (int n = 1; n <= NATION_COUNT; ++n) {
-        Nation& nation = data.nations[n];
-        ReadText(ini, n, "Long", nation.longName, NAME_LENGTH + 1);
-        ReadText(ini, n, "Short", nation.shortName, SHORT_NATION_LENGTH + 1);
-        nation.data1 = ReadNumber(ini, n, "Data1");
-        nation.data2 = ReadNumber(ini, n, "Data2");
-    }
-
-    ini.Open(PathIn(dataFolder, "weights.ini").c_str());
-    for (int k = 1; k <= CATEGORY_COUNT; ++k) {
-        WeightCategory& category = data.categories[k];
-        ReadText(ini, k, "N", category.name, NAME_LENGTH + 1);
-        ReadText(ini, k, "S", category.shortName, NAME_LENGTH + 1);
-        category.limitLbs = ReadNumber(ini, k, "W");
-    }
-
-    int firstNames = 0;
-    int surnames = 0;
-    for (const NameFile& f : nameFiles) {
-        ini.Open(PathIn(dataFolder, f.fileName).c_str());
-        NameEntry* pool = f.surnames ? data.surnames : data.firstNames;
-        int& count = f.surnames ? surnames : firstNames;
-        for (int section = 1; section <= f.sections; ++section) {
-            NameEntry& entry = pool[++count];
-            ReadText(ini, section, "N", entry.name, NAME_LENGTH + 1);
-            entry.culture = static_cast<int16_t>(f.culture);
-        }
-    }
-    data.firstNameCount = static_cast<int16_t>(firstNames);
-    data.surnameCount = static_cast<int16_t>(surnames);
+    for (int file = 0; file < WORLD_DATA_FILE_COUNT; ++file)
+        ReadWorldDataFile(dataFolder, file, data);
 }
 
 bool CheckWorldData(const WorldData& data, std::string& problem) {

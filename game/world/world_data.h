@@ -30,6 +30,14 @@ struct WorldData {
 // or a 0, as the game has always read them; nothing is reported here.
 void ReadWorldData(const std::string& dataFolder, WorldData& data);
 
+// The files in the order they are read: the nations, the weights, then the name files.
+enum WorldDataFile { WORLD_FILE_NATIONS, WORLD_FILE_WEIGHTS, WORLD_FILE_NAMES };
+constexpr int WORLD_DATA_FILE_COUNT = WORLD_FILE_NAMES + NAME_FILE_COUNT;
+const char* WorldDataFileName(int file);
+// Reads one of them over the entries it fills; reading each in turn into zeroed data is
+// ReadWorldData.
+void ReadWorldDataFile(const std::string& dataFolder, int file, WorldData& data);
+
 // Whether a world can be drawn from the data: some nation weighs in each group of
 // categories, and every nation that can be drawn has names of its culture. The message
 // names the file to mend and the group or culture it lacks.

@@ -34,7 +34,7 @@ class PictureSlots(unittest.TestCase):
 
     def test_the_game_loads_the_listed_files_into_the_listed_slots_in_order(self):
         source = read("game/shell/art_loading.cpp")
-        logo = re.search(r'LoadPicture\(LOGO_SLOT, "([^"]+)"', source).group(1)
+        logo = re.search(r'LOGO_PICTURE = "([^"]+)"', source).group(1)
         loaded = [("TITLE", logo)] + re.findall(r'\{PICTURE_SLOT_(\w+), "([^"]+)"', source)
         listed = [(name, file) for _, name, file in slot_list()]
         self.assertEqual(loaded, listed)

@@ -91,12 +91,34 @@ TEST_F(UserDataFolderTest, FallsBackToHomeWhenXdgIsEmptyRelativeOrUnset) {
     EXPECT_FALSE(std::filesystem::exists(folder / "relative"));
 }
 
-TEST_F(UserDataFolderTest, FallsBackToTheProgramFolderWhenItCannotBeMade) {
+// Never the program's folder instead: the game runs without keeping anything, and says why.
+TEST_F(UserDataFolderTest, IsNoneWithTheReasonWhenItCannotBeMadeOrWritten) {
     folder.Write("share", "a file where the folder should be");
     const std::string blocked = folder / "share";
-    EnvironmentChange xdg("XDG_DATA_HOME", blocked.c_str());
-    const std::string expected = std::string(ProgramPath(""));
-    EXPECT_EQ(std::string(UserDataFolder()), expected);
+    {
+        EnvironmentChange xdg("XDG_DATA_HOME", blocked.c_str());
+        EXPECT_STREQ(UserDataFolder(), "");
+        const std::string why = UserDataFolderProblem();
+        EXPECT_NE(why.find(blocked + "/Korvanta cannot be made"), std::string::npos) << why;
+    }
+    EnvironmentChange xdg("XDG_DATA_HOME", (folder / "fine").c_str());
+    EXPECT_EQ(std::string(UserDataFolder()), folder / "fine/Korvanta");
+    EXPECT_STREQ(UserDataFolderProblem(), "");
+    if (geteuid() == 0) return; // root writes anywhere
+    chmod((folder / "fine/Korvanta").c_str(), 0500);
+    EXPECT_STREQ(UserDataFolder(), "");
+    EXPECT_NE(std::string(UserDataFolderProblem()).find("cannot be written"), std::string::npos);
+    chmod((folder / "fine/Korvanta").c_str(), 0700);
+}
+
+TEST(ReportSkippedFile, NamesEachFileOnceOnStandardError) {
+    ::testing::internal::CaptureStderr();
+    ReportSkippedFile("data/gfx/once.jpg", "it is missing");
+    ReportSkippedFile("data/gfx/once.jpg", "it is missing");
+    ReportSkippedFile("data/snd/other.ogg", "it is damaged");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "korvanta: data/gfx/once.jpg is left out: it is missing\n"
+              "korvanta: data/snd/other.ogg is left out: it is damaged\n");
 }
 
 std::string lastCaption;

@@ -162,6 +162,27 @@ TEST(PictureFiles, DamagedFilesOfEveryFormatFailCleanly) {
     EXPECT_FALSE(DecodeImageFile("/nonexistent/picture.png", &image));
 }
 
+// The JPEG decoder draws a cut-short picture's missing part grey without a word; the PNG
+// decoder may give a picture before its end chunk. Wherever the file is cut, it is refused.
+TEST(PictureFiles, APictureCutShortAnywhereIsRefused) {
+    TempFolder folder;
+    for (const Sample& s : Samples(folder)) {
+        std::string name = s.name;
+        if (name != "a.jpg" && name != "a.png" && name != "a.tga") continue;
+        for (size_t size = 1; size < s.bytes.size(); size += 1 + size / 16) {
+            std::string problem;
+            EXPECT_FALSE(CheckImageData(s.name, s.bytes.data(), size, &problem)) << name << size;
+            EXPECT_FALSE(problem.empty());
+            KImage image;
+            EXPECT_FALSE(DecodeImageMemory(s.name, s.bytes.data(), size, &image)) << name << size;
+        }
+        EXPECT_TRUE(CheckImageData(s.name, s.bytes.data(), s.bytes.size(), nullptr)) << name;
+    }
+    std::string problem;
+    EXPECT_FALSE(CheckImageFile(folder.File("none.jpg").c_str(), &problem));
+    EXPECT_NE(problem.find("missing"), std::string::npos) << problem;
+}
+
 // Random damage to valid files of every format: each decode either succeeds within the
 // size cap or fails; the sanitizers catch anything worse. Bounded to a few thousand cases.
 TEST(PictureFiles, RandomlyDamagedFilesNeverCrashTheDecoders) {

@@ -81,6 +81,7 @@ TEST(SpanKernels, ThePlainFormAndTheChosenOneAreAlwaysThere) {
     EXPECT_NE(best.overFill, nullptr);
     EXPECT_NE(best.overRect, nullptr);
     EXPECT_NE(best.tintedOver, nullptr);
+    EXPECT_NE(best.tintedOverRect, nullptr);
 #if defined(__x86_64__)
     EXPECT_NE(SpanKernelsAt(SPAN_SSE2), nullptr) << "every x86-64 has SSE2";
 #endif
@@ -181,6 +182,40 @@ TEST(SpanKernels, TintedOverBlendsByTheGeneralRule) {
                         ASSERT_EQ(d[i], GUARD_PIXEL);
                         ASSERT_EQ(d[GUARD + n + i], GUARD_PIXEL);
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST(SpanKernels, TintedOverRectBlendsEachRowOfTheBlockAndNothingBeside) {
+    std::mt19937 random(29);
+    constexpr int FRAME_W = 40, FRAME_H = 12, TEXTURE_SIDE = 32;
+    const uint32_t colours[] = {0xffff8040u, 0xcc336699u, 0x00ff00ffu};
+    for (const SoftSpanKernels* form : AvailableForms()) {
+        for (int kind = 0; kind < TEXEL_KIND_COUNT; ++kind) {
+            for (uint32_t colour : colours) {
+                for (int w : {1, 3, 4, 5, 7, 8, 9, 16, 23}) {
+                    std::vector<uint32_t> texture(TEXTURE_SIDE * TEXTURE_SIDE);
+                    for (uint32_t& t : texture) t = Texel(random, static_cast<TexelKind>(kind));
+                    std::vector<uint32_t> frame(FRAME_W * FRAME_H);
+                    for (uint32_t& p : frame) p = random();
+                    std::vector<uint32_t> before = frame;
+                    constexpr int X = 5, Y = 2, H = 7, TX = 3, TY = 4;
+                    form->tintedOverRect(frame.data() + Y * FRAME_W + X, FRAME_W,
+                                         texture.data() + TY * TEXTURE_SIDE + TX, TEXTURE_SIDE, w,
+                                         H, colour);
+                    for (int y = 0; y < FRAME_H; ++y)
+                        for (int x = 0; x < FRAME_W; ++x) {
+                            bool inside = x >= X && x < X + w && y >= Y && y < Y + H;
+                            uint32_t expected =
+                                inside ? ExpectedTintedOver(
+                                             texture[(TY + y - Y) * TEXTURE_SIDE + TX + x - X],
+                                             before[y * FRAME_W + x], colour)
+                                       : before[y * FRAME_W + x];
+                            ASSERT_EQ(frame[y * FRAME_W + x], expected)
+                                << "width " << w << " kind " << kind << " at " << x << "," << y;
+                        }
                 }
             }
         }

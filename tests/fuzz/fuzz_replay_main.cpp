@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /** @file fuzz_replay_main.cpp Runs a fuzz target's entry point without libFuzzer: every file
- *  of the given corpus folders, each also cut short and with bytes changed, from a fixed
- *  seed, so the suite replays the committed corpus and a few thousand damaged copies. */
+ *  of the given corpus folders (or the files given), each also cut short and with bytes
+ *  changed, from a fixed seed, so the suite replays the committed corpus and a few thousand
+ *  damaged copies.
+ *    <target>_replay [--copies N] FOLDER_OR_FILE... */
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,8 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 std::vector<std::string> FilesOf(const std::string& folder) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return {folder};
     std::vector<std::string> files;
     if (DIR* listing = opendir(folder.c_str())) {
         while (const dirent* entry = readdir(listing))
@@ -44,9 +50,14 @@ uint32_t Next(uint32_t& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    constexpr int DAMAGED_COPIES = 600;
+    int damagedCopies = 600;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--copies") {
+        damagedCopies = std::atoi(argv[2]);
+        first = 3;
+    }
     long runs = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         std::vector<std::string> files = FilesOf(argv[i]);
         if (files.empty()) {
             std::fprintf(stderr, "no corpus in %s\n", argv[i]);
@@ -58,7 +69,7 @@ int main(int argc, char** argv) {
             LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
             ++runs;
             uint32_t state = 7;
-            for (int copy = 0; copy < DAMAGED_COPIES; ++copy) {
+            for (int copy = 0; copy < damagedCopies; ++copy) {
                 std::vector<uint8_t> damaged = bytes;
                 // Every third copy is cut short; the others get a few bytes changed.
                 if (copy % 3 == 0 && !damaged.empty()) damaged.resize(Next(state) % damaged.size());

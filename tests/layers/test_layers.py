@@ -36,6 +36,12 @@ class Layers(unittest.TestCase):
                     with self.subTest(file=os.path.relpath(path, ROOT), includes=target):
                         self.assertIn(included, allowed)
 
+    def test_only_the_engine_speaks_to_sdl(self):
+        for path in sources("game"):
+            with open(path, encoding="utf-8") as f:
+                with self.subTest(file=os.path.relpath(path, ROOT)):
+                    self.assertNotRegex(f.read(), r'#\s*include\s*[<"]SDL')
+
     def test_the_engine_knows_nothing_of_the_game(self):
         for path in sources("engine"):
             for included, target in included_layers(path):

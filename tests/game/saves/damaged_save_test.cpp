@@ -93,11 +93,47 @@ TEST_F(DamagedSave, IndicesOutsideTheirTablesAreRefused) {
     std::vector<uint8_t> file = good;
     float notANumber = std::nanf("");
     std::memcpy(&file[10698 + 32], &notANumber, 4);
-    ExpectRefused(file, "skill");
+    ExpectRefused(file, "boxer 0's strength");
 
     file = good;
     std::memset(&file[269], 'A', 32); // a manager name without its end
     ExpectRefused(file, "name");
+}
+
+TEST_F(DamagedSave, ValuesThatDisagreeAreRefused) {
+    constexpr size_t BOXERS = 10698, FIGHTS = 300698;
+    // A fight of this year between boxers 5 and 6: 10 rounds, won by 5 in the third.
+    auto withFight = [&](int rounds, int winner, int koRound) {
+        std::vector<uint8_t> file = good;
+        const int year = file[265] | file[266] << 8;
+        const int fields[] = {5, 6, 3, year, winner, koRound, -1};
+        for (int k = 0; k < 7; ++k) Put16(file, FIGHTS + 24 * 3 + 2 * k, fields[k]);
+        Put16(file, FIGHTS + 24 * 3 + 22, rounds);
+        return file;
+    };
+    {
+        std::string problem;
+        std::vector<uint8_t> fine = withFight(10, 5, 3);
+        ASSERT_TRUE(LoadSlotImage(fine.data(), fine.size(), problem)) << problem;
+        inPlay = WorldToJson();
+    }
+    ExpectRefused(withFight(9, 5, 3), "fight 3's rounds");
+    ExpectRefused(withFight(10, 7, 3), "fight 3's winner");
+    ExpectRefused(withFight(10, 5, 11), "fight 3's knockout round");
+
+    std::vector<uint8_t> file = good;
+    Put16(file, BOXERS + 116 * 4 + 14, 0); // the player's, but in no stable slot
+    ExpectRefused(file, "boxer 4's owner");
+    file = good;
+    Put16(file, BOXERS + 116 * 4 + 14, -2);
+    ExpectRefused(file, "boxer 4's owner");
+    file = good;
+    Put16(file, BOXERS + 116 * 8 + 20, 2); // two wins,
+    Put16(file, BOXERS + 116 * 8 + 26, 3); // three of them by knockout
+    ExpectRefused(file, "boxer 8's knockout wins");
+    file = good;
+    std::memset(file.data(), 'T', 255); // a title without its end
+    ExpectRefused(file, "title");
 }
 
 TEST_F(DamagedSave, AMissingSlotIsSilentlyNothing) {

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +20,13 @@
 using save_test::SaveFolder;
 
 namespace {
-constexpr int KILLS = 200;
+// The suite kills 200 saves; a longer run takes its count from the environment:
+//   KORVANTA_KILLS=1000 build/test/bin/shell_tests --gtest_filter='*AKilledSave*'
+int Kills() {
+    const char* asked = std::getenv("KORVANTA_KILLS");
+    int kills = asked ? std::atoi(asked) : 0;
+    return kills > 0 ? kills : 200;
+}
 constexpr size_t MONEY_AT = 257;
 } // namespace
 
@@ -44,7 +52,8 @@ TEST_F(SaveFolder, AKilledSaveNeverLeavesAHalfSlot) {
     int sawNewer = 0;
     int killedMidSave = 0; // kills that left a half-written temporary behind
     int32_t lastMoney = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    const int kills = Kills();
+    for (int kill = 0; kill < kills; ++kill) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -72,6 +81,8 @@ TEST_F(SaveFolder, AKilledSaveNeverLeavesAHalfSlot) {
         for (size_t i = 0; i < 4; ++i) slot[MONEY_AT + i] = base[MONEY_AT + i];
         ASSERT_EQ(slot, base) << "after kill " << kill;
     }
+    std::printf("[ kills    ] %d kills: %d mid-save, %d found a newer save whole, none torn\n",
+                kills, killedMidSave, sawNewer);
     // Both kinds of moment must have been hit; how often depends on the machine's load.
     EXPECT_GT(sawNewer, 0);
     EXPECT_GT(killedMidSave, 0);

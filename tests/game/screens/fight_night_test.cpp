@@ -22,6 +22,7 @@
 #include "game/ui/sound_effects.h"
 #include "game/world/random.h"
 #include "tests/game/fight/fight_test_world.h"
+#include "tests/game/screens/private_user_folder.h"
 
 using namespace fight_test;
 
@@ -69,6 +70,7 @@ Snapshot Take() {
 
 class FightNight : public testing::Test {
 protected:
+    PrivateUserFolder userFolder; // the quick start and the month autosave
     void SetUp() override {
         SetOpenGLRenderer(false); // no window here: pictures stay with the software renderer
         Srand(11);

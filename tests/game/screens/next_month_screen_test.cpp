@@ -31,6 +31,7 @@
 #include "game/world/interface_texts.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
+#include "tests/game/screens/private_user_folder.h"
 #include "tests/game/text_layout.h"
 
 namespace {
@@ -73,6 +74,7 @@ int WorldWithADueFight() {
 
 class NextMonthScreen : public testing::Test {
 protected:
+    PrivateUserFolder userFolder; // the quick start and the month autosave
     void SetUp() override {
         due = WorldWithADueFight();
         ASSERT_GE(due, 0);

@@ -157,7 +157,8 @@ TEST_F(OptionsScreen, ASaveThatCannotBeWrittenSaysSoAndStays) {
     PressAt(SAVE_X, SAVE_Y);
     EXPECT_EQ(shell.screen, SCREEN_OPTIONS);
     ASSERT_EQ(save_test::messages.size(), 1u);
-    EXPECT_EQ(save_test::messages[0].rfind("Can't find save directory", 0), 0u);
+    EXPECT_EQ(save_test::messages[0].rfind("The game could not be saved", 0), 0u)
+        << save_test::messages[0];
     EXPECT_TRUE(std::filesystem::is_directory(folder / "slot4" / "inside"));
 }
 

@@ -104,7 +104,7 @@ protected:
 
 } // namespace
 
-TEST_F(RankingsScreen, TheTourMovesOnOnlyForAClickThatChoseAnOpponent) {
+TEST_F(RankingsScreen, TheTourMovesOnForAChosenOpponentOrABoxerWhoCannotChooseAndNeverStrands) {
     Enter();
     shell.tutorialOn = 1;
     shell.tutorialStep = 4;
@@ -113,12 +113,19 @@ TEST_F(RankingsScreen, TheTourMovesOnOnlyForAClickThatChoseAnOpponent) {
     PressAt(111, 191); // back to the first, ranked 20, on the first page
     EXPECT_EQ(RankingsPageStart(), 0);
 
-    PressAt(600, RowY(20)); // his own row
+    PressAt(600, RowY(20)); // his own row: the click's fault, the tour waits
     EXPECT_EQ(world.message, 1);
     world.message = 0;
+    EXPECT_EQ(shell.tutorialStep, 5);
+    // Unfit, every row would be refused: the tour goes on rather than wait for ever...
     world.boxers[world.manager.stable[0]].fitness = 1;
     PressAt(600, RowY(18));
     EXPECT_EQ(world.message, 34);
+    world.message = 0;
+    EXPECT_EQ(shell.tutorialStep, 6);
+    // ...and the OK that cannot book brings back the panel that says how to leave.
+    PressAt(230, 472);
+    EXPECT_NE(world.message, 0);
     world.message = 0;
     EXPECT_EQ(shell.tutorialStep, 5);
 

@@ -16,6 +16,7 @@
 #include "game/world/generate.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
+#include "tests/game/screens/private_user_folder.h"
 
 namespace {
 // The player lets go of the button while a click waits for its release.
@@ -35,6 +36,7 @@ int AttributeSum() {
 
 class TitleScreenTest : public ::testing::Test {
 protected:
+    PrivateUserFolder userFolder; // the quick start and the month autosave
     void SetUp() override {
         SetMessagePump(&LetGo);
         InitInput();

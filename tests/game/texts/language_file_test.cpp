@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/ini.h"
 #include "game/world/interface_texts.h"
+#include "game/world/language_check.h"
 #include "game/world/text_catalogue.h"
 #include "game/world/world.h"
 
@@ -176,4 +179,42 @@ TEST(FormatCatalogue, TellsAMatchingWordingFromABadOne) {
     EXPECT_TRUE(TextMatchesCatalogue(44, "A plain hint"));
     EXPECT_FALSE(TextMatchesCatalogue(44, "A plain hint with 100%% in it"));
     EXPECT_FALSE(TextMatchesCatalogue(44, "A plain hint with %d"));
+}
+
+// The language file is checked before the game starts: a missing, cut or garbled file, or a
+// wording that breaks a text's contract, is named with the text; an unused text may be empty.
+TEST(LanguageFile, DamageIsNamedBeforeTheGameStarts) {
+    std::string problem;
+    ASSERT_TRUE(CheckLanguageFile(LANGUAGE_FILE, problem)) << problem;
+    const std::string bytes = FileBytes();
+    const std::string path = testing::TempDir() + "languages-" + std::to_string(getpid()) + ".ini";
+    auto check = [&](const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return CheckLanguageFile(path.c_str(), problem);
+    };
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = bytes;
+        size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    EXPECT_FALSE(check(bytes.substr(0, bytes.size() / 2)));
+    EXPECT_NE(problem.find("has no section for text"), std::string::npos) << problem;
+    EXPECT_FALSE(check(""));
+    EXPECT_NE(problem.find("cannot be read or is empty"), std::string::npos) << problem;
+    // Text 41 takes the money as a number.
+    size_t text41 = bytes.find("[41]");
+    std::string wording = bytes.substr(bytes.find("Eng=", text41), 40);
+    wording = wording.substr(0, wording.find('\r'));
+    std::string wrong = wording;
+    wrong.replace(wrong.find("%d"), 2, "%s");
+    EXPECT_FALSE(check(replaced(wording, wrong)));
+    EXPECT_NE(problem.find("text 41"), std::string::npos) << problem;
+    EXPECT_FALSE(check(replaced(wording, wording + " %n")));
+    // A month name is copied into a table: it must be there.
+    EXPECT_FALSE(check(replaced("[509]\r\nEng=", "[509]\r\nXng=")));
+    EXPECT_NE(problem.find("text 509"), std::string::npos) << problem;
+    std::remove(path.c_str());
+    EXPECT_FALSE(CheckLanguageFile(path.c_str(), problem));
+    EXPECT_NE(problem.find("is missing"), std::string::npos) << problem;
 }

@@ -14,6 +14,7 @@
 #include "game/world/generate.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
+#include "game/world/world_data_check.h"
 #include "game/world/world_json.h"
 
 namespace fs = std::filesystem;
@@ -140,4 +141,46 @@ TEST_F(DamagedData, AFileWithHolesNeverGivesANamelessBoxer) {
             ASSERT_NE(world.surnames[b.lastName].name[0], '\0');
         }
     }
+}
+
+// Before the game starts, each file is checked entry by entry: damage the lenient reading
+// would turn into an odd world stops the game, naming the file and the entry.
+TEST_F(DamagedData, EveryDamageToAFileIsNamedBeforeTheGameStarts) {
+    std::string problem;
+    ASSERT_TRUE(CheckWorldDataFiles(folder.string(), problem)) << problem;
+    struct Damage {
+        const char* file;
+        std::string from, to; // the first occurrence of from becomes to
+        const char* words;
+    };
+    const Damage damages[] = {
+        {"nation.ini", "Short=AUS", "Short=", "nation 2's short name"},
+        {"nation.ini", "Data1=7", "Data1=x7", "Data1"},
+        {"nation.ini", "Data2=3", "Data2=11", "from 0 to 10"},
+        {"nation.ini", "[60]", "[6O]", "nation 60"},
+        {"weights.ini", "W=250", "W=150", "category 2"},
+        {"weights.ini", "N=Heavyweight", "M=Heavyweight", "category 1's name"},
+        {"weights.ini", "W=250\r", "W=250\n", "line end"},
+        {"french-name.ini", "[7]", "[8]", "name 7 of 19"},
+        {"spanish-surname.ini", "\r\n[637]", "", "name 637"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(std::string(d.file) + ": " + d.words);
+        const std::string original = Read(d.file);
+        std::string text = original;
+        size_t at = text.find(d.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, d.from.size(), d.to);
+        Write(d.file, text);
+        EXPECT_FALSE(CheckWorldDataFiles(folder.string(), problem));
+        EXPECT_NE(problem.find(d.file), std::string::npos) << problem;
+        EXPECT_NE(problem.find(d.words), std::string::npos) << problem;
+        Write(d.file, original);
+    }
+    fs::remove(folder / "holland-surname.ini");
+    EXPECT_FALSE(CheckWorldDataFiles(folder.string(), problem));
+    EXPECT_NE(problem.find("holland-surname.ini is missing"), std::string::npos) << problem;
+    Write("holland-surname.ini", "");
+    EXPECT_FALSE(CheckWorldDataFiles(folder.string(), problem));
+    EXPECT_NE(problem.find("holland-surname.ini cannot be read or is empty"), std::string::npos);
 }

@@ -186,6 +186,34 @@ TEST(NewWorldBooks, OnlyTheMonthsAlreadyGoneGetAPast) {
     world.month = 4;
 }
 
+TEST(NewWorldBooks, NothingOfTheLastCareersCostsDealsOrRedMonthsFollowsIntoTheNext) {
+    Srand(5);
+    ASSERT_TRUE(GenerateWorldFromFolder(shippedData));
+    world.redMonths = 4;
+    world.equipmentLevel = world.browsedEquipmentLevel = 3;
+    world.staffLevel = world.browsedStaffLevel = 2;
+    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
+        world.talked[slot] = 1;
+        world.sponsorAmount[slot] = 54;
+        world.sponsorKind[slot] = 2;
+        world.sponsorMonths[slot] = 9;
+        world.sponsorAccepted[slot] = 1;
+    }
+    ASSERT_TRUE(GenerateWorldFromFolder(shippedData));
+    EXPECT_EQ(world.redMonths, 0);
+    EXPECT_EQ(world.equipmentLevel, 0);
+    EXPECT_EQ(world.browsedEquipmentLevel, 0);
+    EXPECT_EQ(world.staffLevel, 0);
+    EXPECT_EQ(world.browsedStaffLevel, 0);
+    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
+        EXPECT_EQ(world.talked[slot], 0) << slot;
+        EXPECT_EQ(world.sponsorAmount[slot], 0) << slot;
+        EXPECT_EQ(world.sponsorKind[slot], 0) << slot;
+        EXPECT_EQ(world.sponsorMonths[slot], 0) << slot;
+        EXPECT_EQ(world.sponsorAccepted[slot], 0) << slot;
+    }
+}
+
 TEST(NewWorldBoxer, ReplacingABoxerLeavesNoTraceOfTheOldOne) {
     Srand(11);
     ASSERT_TRUE(GenerateWorldFromFolder(shippedData));
