@@ -141,19 +141,21 @@ bool SaveSlot(int slot) {
     // The archive first: a save killed between the two finds an archive written for another
     // save beside it, and refuses that alone.
     const uint32_t tag = SaveImageTag(image.data(), image.size());
-    if (!WriteArchiveBeside(path, tag, true, error)) {
-        std::string text = "The fight archive could not be saved in " +
-                           std::string(UserDataFolder()) + ": " + error +
-                           ". The game itself is saved next.";
-        ShowMessage("Fight archive not saved", text.c_str());
-        error.clear();
-    }
+    std::string archiveError;
+    const bool archived = WriteArchiveBeside(path, tag, true, archiveError);
     int code = 0;
     if (!WriteFileAtomically(path, image.data(), image.size(), error, &code)) {
         std::string text = "The game could not be saved in " + std::string(UserDataFolder()) +
                            ": " + error + ". The slot keeps its previous save.";
         ShowMessage(SaveFailureCaption(code), text.c_str());
         return false;
+    }
+    // Told only when the game itself is saved: a disk that refuses both is told once.
+    if (!archived) {
+        std::string text = "The game is saved, but its fight archive could not be saved in " +
+                           std::string(UserDataFolder()) + ": " + archiveError +
+                           ". Its earlier fights cannot be replayed after loading.";
+        ShowMessage("Fight archive not saved", text.c_str());
     }
     return true;
 }

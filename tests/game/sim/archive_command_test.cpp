@@ -36,7 +36,7 @@ void Book(int index, int rounds) {
     f.winner = WINNER_NOT_FOUGHT;
     f.koRound = f.tkoRound = -1;
     f.rounds = static_cast<int16_t>(rounds);
-    f.purse = 500;
+    f.purse = 300;
 }
 
 // The fight night's notes around the rules, as the screens take them, with a speed change
@@ -91,9 +91,9 @@ protected:
         Srand(77);
         ASSERT_TRUE(GenerateWorldFromFolder(KORVANTA_SOURCE_DIR "/data"));
         fightArchive = FightArchive{};
-        Book(30, 3);
+        Book(30, 8);
         WatchAFight(30);
-        Book(31, 4);
+        Book(31, 10);
         BeginFightRecording(31);
         ASSERT_TRUE(DecideFightInstantly(31));
         FinishFightRecording(31);
