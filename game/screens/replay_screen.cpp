@@ -111,7 +111,8 @@ const char* WordOf(int number) {
 void DrawButtons(KBitmapFont* font) {
     DrawFramePanel(PICTURE_SLOT_WINDOW_2, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, 0.35f, 0.37f, 0.42f);
     const int first = screen.instant ? BACK : SPEED_FIRST;
-    for (int number = first; number < REPLAY_HOTSPOT_COUNT; ++number) {
+    const int last = screen.instant ? BACK : AGAIN;
+    for (int number = first; number <= last; ++number) {
         const Hotspot& h = hotspots.records[number];
         const bool selected = Selected(number);
         const bool hovered = shell.hovered == number;
@@ -126,7 +127,9 @@ void DrawButtons(KBitmapFont* font) {
     const char* label = screen.instant       ? "DECIDED AT ONCE"
                         : screen.replay.over ? "REPLAY - THE FIGHT IS OVER"
                                              : "REPLAY";
-    font->DrawTextCentered(label, PANEL_X, PANEL_X + PANEL_W, LABEL_Y);
+    // A fight decided at once has nothing to play: its label takes the playback's rows.
+    font->DrawTextCentered(label, PANEL_X, PANEL_X + PANEL_W,
+                           screen.instant ? ROW_Y[0] + 14 : LABEL_Y);
     font->SetColor(1, 1, 1, 1);
 }
 
