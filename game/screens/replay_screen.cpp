@@ -110,8 +110,9 @@ const char* WordOf(int number) {
 
 void DrawButtons(KBitmapFont* font) {
     DrawFramePanel(PICTURE_SLOT_WINDOW_2, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, 0.35f, 0.37f, 0.42f);
-    const int first = screen.instant ? BACK : SPEED_FIRST;
-    const int last = screen.instant ? BACK : AGAIN;
+    const bool playable = !screen.instant && screen.replay.entry.fightIndex >= 0;
+    const int first = playable ? SPEED_FIRST : BACK;
+    const int last = playable ? AGAIN : BACK;
     for (int number = first; number <= last; ++number) {
         const Hotspot& h = hotspots.records[number];
         const bool selected = Selected(number);
@@ -236,7 +237,7 @@ void EnterReplayScreen() {
     DefineButton(BACK, WIDE_X, ROW_Y[2], WIDE_W);
     DefineButton(AGAIN, WIDE_X + WIDE_STEP, ROW_Y[2], WIDE_W);
     hotspots.count = REPLAY_HOTSPOT_COUNT;
-    if (screen.instant) {
+    if (screen.instant || screen.replay.entry.fightIndex < 0) {
         for (int number = SPEED_FIRST; number < BACK; ++number)
             hotspots.records[number].group = HOTSPOT_DISABLED;
         hotspots.records[AGAIN].group = HOTSPOT_DISABLED;
@@ -253,7 +254,13 @@ void DrawReplayScreen() {
     screen.lastDrawn = now;
     KBitmapFont* font = shellObjects.smallFont;
     if (screen.replay.entry.fightIndex < 0) {
+        // Entered without a fight (the scripted mode's screen command): only the way back.
+        DrawSprite(PICTURE_SLOT_RING_BACK, 0, 0, GAME_WIDTH, GAME_HEIGHT, 0, 0, PICTURE_OPAQUE);
         DrawStatusBar();
+        if (font != nullptr) {
+            font->DrawTextCentered("No fight to replay.", 0, 500, 250);
+            DrawButtons(font);
+        }
         return;
     }
     if (!screen.instant && !screen.replay.over) {
