@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
+#include "game/fight/fight_archive.h"
+#include "game/saves/archive_file.h"
 #include "game/saves/autosave.h"
 #include "game/saves/save_slot.h"
 #include "game/world/generate.h"
@@ -16,9 +20,9 @@ namespace {
 
 // The slots go to a private folder, never the player's own.
 void UseScratchFolder() {
-    static std::string home = (std::filesystem::temp_directory_path() /
-                               ("korvanta-bench-" + std::to_string(::getpid())))
-                                  .string();
+    static std::string home =
+        (std::filesystem::temp_directory_path() / ("korvanta-bench-" + std::to_string(::getpid())))
+            .string();
     std::filesystem::create_directories(home);
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     Srand(1);
@@ -46,6 +50,47 @@ void WriteAnAutosave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(WriteAutosave(error));
 }
 BENCHMARK(WriteAnAutosave)->Unit(benchmark::kMillisecond);
+
+// A full fight archive: the newest 40 fights, each of twelve rounds and 200 inputs.
+void FillTheArchive() {
+    fightArchive = FightArchive{};
+    for (int i = 0; i < ARCHIVE_FIGHTS_KEPT; ++i) {
+        ArchivedFight e;
+        e.fightIndex = static_cast<int16_t>(i);
+        e.before = world.fights[i];
+        e.after = e.before;
+        e.boxerA = world.boxers[0];
+        e.boxerB = world.boxers[1];
+        e.roundCount = MAX_ROUNDS;
+        e.inputs.resize(200, ArchivedInput{0, INPUT_SPEED, 1, 100});
+        KeepArchivedFight(fightArchive, std::move(e));
+    }
+}
+
+// WriteAnAutosave with a full archive written beside it.
+void WriteAnAutosaveWithAFullArchive(benchmark::State& state) {
+    UseScratchFolder();
+    FillTheArchive();
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(WriteAutosave(error));
+    fightArchive = FightArchive{};
+}
+BENCHMARK(WriteAnAutosaveWithAFullArchive)->Unit(benchmark::kMillisecond);
+
+// A full archive's file image made and read back, checks and all, without the disk.
+void MakeAndReadAFullArchive(benchmark::State& state) {
+    UseScratchFolder();
+    FillTheArchive();
+    std::string problem;
+    FightArchive read;
+    for (auto _ : state) {
+        const std::vector<uint8_t> image = MakeArchiveImage(fightArchive, 7);
+        benchmark::DoNotOptimize(ReadArchiveImage(image.data(), image.size(), 7, read, problem));
+    }
+    state.counters["bytes"] = static_cast<double>(MakeArchiveImage(fightArchive, 7).size());
+    fightArchive = FightArchive{};
+}
+BENCHMARK(MakeAndReadAFullArchive)->Unit(benchmark::kMillisecond);
 
 // What the next-month click adds to the month advance's frame: the autosave, then the ring
 // read whole and checked to offer the undo.

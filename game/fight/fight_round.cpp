@@ -113,6 +113,7 @@ void StartRound(FightState& state, uint32_t now) {
     Place(f1, 350, 350, 135, 50);
     state.lastTick = state.lastClockStep = state.lastCount = state.lastClose = now;
     state.lastDecision = now;
+    state.lastFrame = state.pacedTo = now;
     ResetCommentary(state);
     PlaySound(state, SOUND_BELL);
 }

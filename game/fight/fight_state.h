@@ -126,6 +126,9 @@ struct FightState {
     // Milliseconds of the fight's clock when each paced step last ran.
     uint32_t lastTick{}, lastClockStep{}, lastCount{}, lastClose{}, lastDecision{};
     uint32_t lastDamageNumbers{};
+    // A shown round runs on the fight's own clock: pacedTo is how far it has been paced,
+    // lastFrame the time of the last frame of the rules' pacing within it.
+    uint32_t lastFrame{}, pacedTo{};
 
     FightSound* sound = nullptr; // none: silence
 };
@@ -188,6 +191,13 @@ FightStepResult CloseRound(FightState& state);
 // round once the clock is out, then a jump to the next due step. Past `maxFrames` frames the
 // rules are taken to be stuck and the fight is over.
 FightStepResult PlayRoundFrames(FightState& state, uint32_t& now, long maxFrames);
+
+// A shown round moved on by `elapsed` ms of the fight's clock: every frame the pacing holds
+// until then runs at its own time (StepFight, then the play-by-play in the commentary view or
+// the damage numbers in the ring view), so the fight is the same however fast the screen
+// draws and however the elapsed time comes in. Stops at the frame that ends the round or the
+// fight and returns what it led to.
+FightStepResult PaceShownRound(FightState& state, uint32_t elapsed);
 
 // The ring view's floating damage numbers: at most every 51 ms each live one fades by 0.02
 // and drifts against its drift angle.

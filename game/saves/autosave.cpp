@@ -11,6 +11,7 @@
 
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
+#include "game/saves/archive_file.h"
 #include "game/saves/save_slot.h"
 #include "game/world/labels.h"
 #include "game/world/random.h"
@@ -148,8 +149,12 @@ bool WriteAutosave(std::string& error) {
     std::memcpy(b + IMAGE_AT, image.data(), image.size());
     Put32(b + FILE_BYTES - 4, Checksum(b, FILE_BYTES - 4));
     // Serials run on, so the place written is always the oldest's (or an empty or damaged one).
-    return ReplaceFileUnflushed(AutosavePath(static_cast<int>(serial % AUTOSAVE_COUNT)), b,
-                                bytes.size(), error);
+    const std::string path = AutosavePath(static_cast<int>(serial % AUTOSAVE_COUNT));
+    // The fights go beside it first; an archive that cannot be written costs only the replays
+    // of this autosave (it is refused alone on loading), never the month.
+    std::string ignored;
+    WriteArchiveBeside(path, SaveImageTag(image.data(), image.size()), false, ignored);
+    return ReplaceFileUnflushed(path, b, bytes.size(), error);
 }
 
 void AutosaveCareer() {
@@ -177,11 +182,14 @@ int ListAutosaves(AutosaveSummary (&out)[AUTOSAVE_COUNT]) {
 
 bool LoadAutosave(uint32_t serial, std::string& problem) {
     AutosaveFile file;
-    if (PlaceOf(serial, file) < 0) {
+    const int place = PlaceOf(serial, file);
+    if (place < 0) {
         problem = "the autosave is gone or damaged";
         return false;
     }
-    if (!LoadSlotImage(file.bytes.data() + IMAGE_AT, SAVE_SLOT_BYTES, problem)) return false;
+    const uint8_t* image = file.bytes.data() + IMAGE_AT;
+    if (!LoadSlotImage(image, SAVE_SLOT_BYTES, problem)) return false;
+    LoadArchiveOfSave(AutosavePath(place), SaveImageTag(image, SAVE_SLOT_BYTES));
     // The generator goes with the world, so a month played again the same way plays the same.
     Srand(file.generator);
     return true;
@@ -218,6 +226,9 @@ bool UndoLastMonth() {
     // The month undone is no longer one to continue from.
     AutosaveFile file;
     const int place = PlaceOf(list[0].serial, file);
-    if (place >= 0) std::remove(AutosavePath(place).c_str());
+    if (place >= 0) {
+        std::remove(AutosavePath(place).c_str());
+        std::remove(ArchivePathBeside(AutosavePath(place)).c_str());
+    }
     return true;
 }

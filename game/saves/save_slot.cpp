@@ -12,6 +12,7 @@
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
 #include "game/career/booking.h"
+#include "game/saves/archive_file.h"
 #include "game/saves/save_checks.h"
 #include "game/saves/slot_layout.h"
 #include "game/world/world.h"
@@ -137,12 +138,24 @@ bool SaveSlot(int slot) {
     std::vector<uint8_t> image = MakeSlotImage();
     if (image.empty()) return false; // a build whose layout strays writes no save
     std::string error;
+    // The archive first: a save killed between the two finds an archive written for another
+    // save beside it, and refuses that alone.
+    const uint32_t tag = SaveImageTag(image.data(), image.size());
+    std::string archiveError;
+    const bool archived = WriteArchiveBeside(path, tag, true, archiveError);
     int code = 0;
     if (!WriteFileAtomically(path, image.data(), image.size(), error, &code)) {
         std::string text = "The game could not be saved in " + std::string(UserDataFolder()) +
                            ": " + error + ". The slot keeps its previous save.";
         ShowMessage(SaveFailureCaption(code), text.c_str());
         return false;
+    }
+    // Told only when the game itself is saved: a disk that refuses both is told once.
+    if (!archived) {
+        std::string text = "The game is saved, but its fight archive could not be saved in " +
+                           std::string(UserDataFolder()) + ": " + archiveError +
+                           ". Its earlier fights cannot be replayed after loading.";
+        ShowMessage("Fight archive not saved", text.c_str());
     }
     return true;
 }
@@ -155,7 +168,10 @@ bool LoadSlot(int slot) {
     if (path.empty()) return false; // no folder, no saves
     SlotFile file = ReadSlotFile(path, image, problem);
     if (file == SlotFile::MISSING) return false;
-    if (file == SlotFile::READ && LoadSlotImage(image.data(), image.size(), problem)) return true;
+    if (file == SlotFile::READ && LoadSlotImage(image.data(), image.size(), problem)) {
+        LoadArchiveOfSave(path, SaveImageTag(image.data(), image.size()));
+        return true;
+    }
     std::string text = "The save in " + path + " cannot be loaded: " + problem +
                        ". Your current game is unchanged.";
     ShowMessage("Damaged savegame", text.c_str());

@@ -12,6 +12,7 @@
 #include "engine/graphic.h"
 #include "engine/input.h"
 #include "game/fight/commentary.h"
+#include "game/fight/fight_archive.h"
 #include "game/fight/fight_display.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/screens.h"
@@ -182,7 +183,9 @@ void DrawLabels(KBitmapFont* font) {
 // this move (the bell, the punches handed out, the fighters in their corners).
 void StartRoundIn(int view) {
     fight.view = static_cast<int16_t>(view);
-    StartRound(fight, Milliseconds());
+    const uint32_t now = Milliseconds();
+    NoteRoundStart(fight, now);
+    StartRound(fight, now);
     RequestScreen(SCREEN_FIGHT);
 }
 

@@ -3,6 +3,7 @@
  *  screens. */
 #include "game/screens/fight_night.h"
 
+#include "game/fight/fight_archive.h"
 #include "game/fight/fight_result.h"
 #include "game/fight/fight_state.h"
 #include "game/ui/fight_sound_sink.h"
@@ -29,16 +30,19 @@ int CurrentFight() {
 void WatchFight(int fightIndex) {
     const bool playable = fightIndex >= 0 && fightIndex < FIGHT_COUNT &&
                           world.fights[fightIndex].winner == WINNER_NOT_FOUGHT;
+    if (playable) BeginFightRecording(fightIndex);
     if (!playable || !PrepareFight(fight, fightIndex, GameFightSound())) {
         PlaySound(SOUND_EFFECT_CANCEL);
         return;
     }
+    NoteCornerRules(fight);
     EnterCorner(fight);
     RequestScreen(SCREEN_CORNER);
 }
 
 void ShowFightResult(int fightIndex) {
     if (fightIndex != night.purseOwed) {
+        FinishFightRecording(fightIndex); // the fight as it ended, before anything is booked
         if (BookFightResult(fightIndex).outcome == OUTCOME_NONE) {
             PlaySound(SOUND_EFFECT_CANCEL);
             return;

@@ -3,6 +3,7 @@
  *  play-by-play, with the head-up display on the right. Each frame paces the fight's rules;
  *  the end of a round leads back to the corner and the end of the fight to its result, both
  *  asked of the shell, which carries them out once the frame's input is done. */
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/clock.h"
@@ -10,6 +11,7 @@
 #include "engine/graphic.h"
 #include "engine/input.h"
 #include "game/fight/commentary.h"
+#include "game/fight/fight_archive.h"
 #include "game/fight/fight_display.h"
 #include "game/fight/fight_state.h"
 #include "game/screens/fight_night.h"
@@ -58,11 +60,16 @@ constexpr int STOPPAGE_SOURCE_X = 385, STOPPAGE_SOURCE_Y = 920, STOPPAGE_WIDTH =
 // The close of a round in the commentary view: a click under the list.
 constexpr int CLOSE_X1 = 0, CLOSE_Y1 = 500, CLOSE_X2 = 450, CLOSE_Y2 = 600;
 
+// A frame that comes late (the window dragged, the machine busy) moves the fight on by this
+// much at most: the fight waits rather than jump.
+constexpr uint32_t LONGEST_FRAME_MS = 250;
+
 constexpr float LIT_ADDED = 0.35f;
 constexpr float REFUSED_ALPHA = 0.45f; // the speed buttons while a count runs
 
 struct FightScreen {
     uint32_t blinkStart = 0;
+    uint32_t lastDrawn = 0; // the engine's clock at the last frame
     // The crowd flash is only a sight: it draws from a generator of its own, so the fight's
     // draws never depend on what is shown or how fast.
     PortableRandom flashDice;
@@ -80,10 +87,12 @@ bool CountRuns() {
 // Back to the corner, whose rules run on this move, or on to the result.
 void Leave(FightStepResult step) {
     screen.leaving = true;
+    NoteRoundEnd(fight);
     if (step == FIGHT_OVER) {
         ShowFightResult(fight.fightIndex);
         return;
     }
+    NoteCornerRules(fight);
     EnterCorner(fight);
     RequestScreen(SCREEN_CORNER);
 }
@@ -156,6 +165,7 @@ void CloseRoundByClick() {
     if (fight.clock >= 1 && !FightStopped(fight)) return;
     PlaySound(SOUND_EFFECT_CLICK);
     WaitButtonRelease();
+    NoteFightInput(fight, INPUT_CLOSE_ROUND);
     const FightStepResult step = CloseRound(fight);
     if (step != FIGHT_GOES_ON) Leave(step);
 }
@@ -181,6 +191,7 @@ void EnterFightScreen() {
     }
     LoadFightNightPictures();
     screen.blinkStart = Milliseconds();
+    screen.lastDrawn = screen.blinkStart;
     screen.flashDice.state = static_cast<uint32_t>(fight.fightIndex * 131 + fight.round);
     screen.flashFrame = 0;
     screen.leaving = false;
@@ -188,9 +199,11 @@ void EnterFightScreen() {
 
 void DrawFightScreen() {
     const uint32_t now = Milliseconds();
+    const uint32_t elapsed = std::min(now - screen.lastDrawn, LONGEST_FRAME_MS);
+    screen.lastDrawn = now;
     DrawBackground();
     const uint32_t lastClockStep = fight.lastClockStep;
-    const FightStepResult step = screen.leaving ? FIGHT_GOES_ON : StepFight(fight, now);
+    const FightStepResult step = screen.leaving ? FIGHT_GOES_ON : PaceShownRound(fight, elapsed);
     const bool clockStepped = fight.lastClockStep != lastClockStep;
     if (fight.view == VIEW_RING) DrawRingBoxers();
     KBitmapFont* font = shellObjects.smallFont;
@@ -198,12 +211,6 @@ void DrawFightScreen() {
     if (step != FIGHT_GOES_ON) Leave(step);
     DrawCrowdFlash(clockStepped);
     DrawBannersAndCount();
-    // The play-by-play is written every frame whether or not it can be shown: its draws are
-    // the fight's own.
-    if (fight.view == VIEW_COMMENTARY)
-        WriteCommentaryLine(fight);
-    else
-        MoveDamageNumbers(fight, now);
     if (font != nullptr) {
         if (fight.view == VIEW_COMMENTARY) {
             DrawCommentaryHeader(font);
@@ -222,15 +229,22 @@ void FightScreenInput() {
     const bool decided = FightStopped(fight) || FightDecided(fight);
     if (IsKeyDown(KEY_D)) {
         WaitKeyRelease(KEY_D);
-        if (!decided) KnockOpponentDown(fight);
+        if (!decided) {
+            NoteFightInput(fight, INPUT_KNOCK_DOWN);
+            KnockOpponentDown(fight);
+        }
     }
     if (IsKeyDown(KEY_P)) {
         WaitKeyRelease(KEY_P);
-        if (!decided) DoublePlayerPower(fight);
+        if (!decided) {
+            NoteFightInput(fight, INPUT_DOUBLE_POWER);
+            DoublePlayerPower(fight);
+        }
     }
     if (!LeftButtonDown()) return;
     if (!CountRuns()) {
         if (const int button = PressedHotspot(SPEED_BUTTON_FIRST, SPEED_BUTTON_FIRST + 2)) {
+            NoteFightInput(fight, INPUT_SPEED, button);
             SetFightSpeed(fight, button);
             return;
         }
@@ -246,6 +260,7 @@ void FightScreenInput() {
     if (PointerOnTowel(MouseX(), MouseY())) {
         PlaySound(SOUND_EFFECT_CLICK);
         WaitButtonRelease();
+        NoteFightInput(fight, INPUT_TOWEL);
         ThrowTowel(fight);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "game/career/booking.h"
 #include "game/career/next_month.h"
+#include "game/fight/fight_archive.h"
 #include "game/saves/autosave.h"
 #include "game/screens/fight_night.h"
 #include "game/screens/next_month_screen.h"
@@ -300,6 +301,7 @@ void NextMonthScreenInput() {
         WatchFight(screen.rows[button - EYE_FIRST]);
     } else if (button <= MONITOR_LAST) {
         const int fight = screen.rows[button - MONITOR_FIRST];
+        BeginFightRecording(fight);
         if (DecideDueFight(fight))
             ShowFightResult(fight);
         else

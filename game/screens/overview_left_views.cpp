@@ -7,12 +7,15 @@
 
 #include "engine/font.h"
 #include "engine/graphic.h"
+#include "engine/input.h"
 #include "engine/mesh.h"
 #include "engine/window.h"
 #include "game/career/boxer_overview.h"
+#include "game/fight/fight_archive.h"
 #include "game/screens/overview_parts.h"
 #include "game/screens/overview_screen.h"
 #include "game/ui/boxer_model.h"
+#include "game/ui/shell_input.h"
 #include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/world/labels.h"
@@ -99,7 +102,37 @@ void DrawHistoryView(int boxer, KBitmapFont* font) {
         font->DrawTextLeft(HistoryResult(boxer, entries[k]).c_str(), HISTORY_X + 4,
                            y + HISTORY_LINE);
     }
+    // A fight the archive keeps says what a click on it shows.
+    for (int k = 0; k < count; ++k) {
+        const ArchivedFight* kept = FindArchivedFight(fightArchive, entries[k].fight);
+        if (kept == nullptr) continue;
+        const int y = HISTORY_Y + HISTORY_STEP * k;
+        const bool hovered =
+            InRect(MouseX(), MouseY(), HISTORY_BAR_X1, y, HISTORY_BAR_X2, y + HISTORY_STEP - 1);
+        if (hovered)
+            font->SetColor(0.94f, 0.81f, 0.42f, 1);
+        else
+            font->SetColor(0.66f, 0.69f, 0.74f, 1);
+        font->DrawTextRight(kept->kind == ARCHIVED_INSTANT ? "CARDS" : "REPLAY", HISTORY_BAR_X2 - 3,
+                            y);
+    }
+    font->SetColor(0.95f, 0.95f, 0.95f, 1);
 }
+
+} // namespace
+
+int ArchivedHistoryFightAt(int boxer, float x, float y) {
+    HistoryEntry entries[HISTORY_LINES];
+    const int count = FightHistory(boxer, entries);
+    for (int k = 0; k < count; ++k) {
+        const int top = HISTORY_Y + HISTORY_STEP * k;
+        if (InRect(x, y, HISTORY_BAR_X1, top, HISTORY_BAR_X2, top + HISTORY_STEP - 1))
+            return FindArchivedFight(fightArchive, entries[k].fight) ? entries[k].fight : -1;
+    }
+    return -1;
+}
+
+namespace {
 
 // A small white arrowhead over a bar that moved, pointing the way the rank went: the bars'
 // colours are not the only sign of it.

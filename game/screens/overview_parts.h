@@ -94,6 +94,8 @@ void LoadRandomModel();
 void StartModelTurning(uint32_t now);
 void TurnModel(uint32_t now);
 void DrawLeftView(int view, KBitmapFont* font);
+// The history line under (x, y) of a fight the archive keeps: its record, else -1.
+int ArchivedHistoryFightAt(int boxer, float x, float y);
 
 // The tabs (overview_tabs.cpp): the panel of the tab shown, and tab 4's buttons.
 void DrawTabPanel(int tab, KBitmapFont* font);

@@ -10,7 +10,9 @@
 #include "engine/clock.h"
 #include "engine/font.h"
 #include "engine/graphic.h"
+#include "engine/input.h"
 #include "game/screens/overview_parts.h"
+#include "game/screens/replay_screen.h"
 #include "game/screens/screens.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/navigation_bar.h"
@@ -257,6 +259,16 @@ void DrawOverviewScreen() {
 
 void OverviewScreenInput() {
     if (world.overviewTab == TAB_TRAINING && TrainingButtonsInput()) return;
+    // A fight of the history that the archive keeps is shown again.
+    if (overview.leftView == VIEW_HISTORY && ShownBoxer() >= 0 && LeftButtonDown()) {
+        const int kept = ArchivedHistoryFightAt(ShownBoxer(), MouseX(), MouseY());
+        if (kept >= 0) {
+            PlaySound(SOUND_EFFECT_CLICK);
+            WaitButtonRelease();
+            ShowFightReplay(kept);
+            return;
+        }
+    }
     const int button = PressedHotspot(HOTSPOT_VIEW_BOXER, HOTSPOT_VIEW_GRAPH);
     switch (button) {
         case 0: return;

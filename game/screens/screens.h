@@ -64,3 +64,8 @@ void DrawTutorialOverlay();
 void EnterResultScreen();
 void DrawResultScreen();
 void ResultScreenInput();
+
+// Screen 13: an archived fight replayed from the overview's history.
+void EnterReplayScreen();
+void DrawReplayScreen();
+void ReplayScreenInput();

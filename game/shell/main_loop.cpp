@@ -7,6 +7,7 @@
 #include "engine/graphic.h"
 #include "engine/input.h"
 #include "engine/window.h"
+#include "game/fight/fight_archive.h"
 #include "game/fight/fight_state.h"
 #include "game/saves/prefs.h"
 #include "game/shell/screen_table.h"
@@ -95,6 +96,7 @@ void PresentShellFrame() {
 
 bool GenerateWorldOnScreen() {
     bool made = GenerateWorld();
+    fightArchive = FightArchive{}; // a new world's career has fought nothing yet
     if (KDisplayWindow* window = shellObjects.window) {
         window->SetBackgroundColor(0, 0, 0, 1);
         window->SetView(0, 0, 0, 1, true);
@@ -155,6 +157,7 @@ void HandleGlobalKeys() {
     if (IsKeyDown(KEY_SPACE)) {
         WaitKeyRelease(KEY_SPACE);
         HurtPlayerFighter(fight, SPACE_INJURY);
+        NoteFightInput(fight, INPUT_HURT, SPACE_INJURY);
     }
     KeyboardFocusKeys();
     SoundSettingsKeys();

@@ -36,6 +36,7 @@ constexpr ScreenRoutines screenTable[SCREEN_COUNT + 1] = {
     {EnterResultScreen, DrawResultScreen, ResultScreenInput},             // 10 result
     {EnterNextMonthScreen, DrawNextMonthScreen, NextMonthScreenInput},    // 11 next month
     {EnterOptionsScreen, DrawOptionsScreen, OptionsScreenInput},          // 12 options
+    {EnterReplayScreen, DrawReplayScreen, ReplayScreenInput},             // 13 fight replay
 };
 static_assert(sizeof screenTable / sizeof screenTable[0] == SCREEN_COUNT + 1);
 

@@ -20,6 +20,7 @@ const std::span<const Probe> probeTables[] = {
     nextMonthProbes,
     tutorialProbes,
     autosaveProbes,
+    archiveProbes,
 };
 
 constexpr const char* SLOT_TITLE_PREFIX = "slot-title-";

@@ -26,6 +26,7 @@ extern const std::span<const Probe> marketProbes;
 extern const std::span<const Probe> nextMonthProbes;
 extern const std::span<const Probe> tutorialProbes;
 extern const std::span<const Probe> autosaveProbes;
+extern const std::span<const Probe> archiveProbes;
 
 // Every table, in the order a name is looked up: a name may stand in one table only.
 std::span<const std::span<const Probe>> ProbeTables();

@@ -8,6 +8,7 @@
 
 #include "engine/command_line.h"
 #include "engine/tools.h"
+#include "game/sim/archive_command.h"
 #include "game/sim/career_command.h"
 #include "game/sim/fight_command.h"
 #include "game/sim/world_command.h"
@@ -32,6 +33,8 @@ const char usage[] =
     "            --instant --book: the fights one after another on one world, each\n"
     "            booked as the result screen books it (records, ranks, titles, the\n"
     "            purse); prints every fight with both boxers and the manager after it\n"
+    "  archive   print the fights kept in the archive beside a save slot, with their\n"
+    "            cards round by round   --slot=N  --fight=K  --replay\n"
     "\n"
     "'korvanta-sim COMMAND --help' tells more of a command. A value may follow its option\n"
     "after '=' or as the next argument (--seed 7). The same seed gives the same world and\n"
@@ -52,6 +55,7 @@ const Command commands[] = {
     {"world", RunWorldCommand},
     {"career", RunCareerCommand},
     {"fight", RunFightCommand},
+    {"archive", RunArchiveCommand},
 };
 
 enum : int { OPTION_VERSION = 1000 };
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
     if (line.Ended()) return line.Status();
     const std::vector<const char*> operands = line.Operands();
     if (operands.empty()) {
-        line.Refuse("a command is needed: world, career or fight");
+        line.Refuse("a command is needed: world, career, fight or archive");
         return line.Status();
     }
     // Operands() are the tail of argv: the command sits where they start.

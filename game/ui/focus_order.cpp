@@ -105,6 +105,11 @@ constexpr FocusStop optionsOrder[] = {
     Place(262, 149, 269, 20, 10, 0, 20),  // the save slots
     H(7), H(8), H(9),                   // load, save, new game
 };
+constexpr FocusStop replayOrder[] = {
+    H(1), H(2), H(3), H(4), H(5),       // paused and the four speeds
+    H(6), H(7), H(8),                   // the ring, the commentary, the cards
+    H(10), H(9),                        // once more, back
+};
 // clang-format on
 #undef NAVIGATION
 
@@ -122,6 +127,7 @@ constexpr std::span<const FocusStop> focusOrders[SCREEN_COUNT + 1] = {
     resultOrder,     // 10 result
     nextMonthOrder,  // 11 next month
     optionsOrder,    // 12 options
+    replayOrder,     // 13 replay
 };
 static_assert(sizeof focusOrders / sizeof focusOrders[0] == SCREEN_COUNT + 1);
 

@@ -57,6 +57,19 @@ constexpr const char* INJURY_HELP =
     "This value reflects how serious are the injuries of the boxer. There's no need to worry "
     "unless the bar start blinking, in that case it means that your boxer is suffering serious "
     "injuries and probably would be better to stop the fight!";
+// The fight replay's buttons.
+constexpr const char* REPLAY_SPEED_HELP =
+    "How fast the replay runs: paused, or the fight's own pace times 1, 2, 4 or 8. At any speed "
+    "it is the same fight, blow for blow.";
+constexpr const char* REPLAY_RING_HELP = "The fight in the ring, seen from above.";
+constexpr const char* REPLAY_COMMENTARY_HELP =
+    "The play-by-play, for the rounds that were watched by commentary.";
+constexpr const char* REPLAY_CARDS_HELP =
+    "The three judges' cards round by round, beside each round's hits, damage and knockdowns.";
+constexpr const char* REPLAY_BACK_HELP =
+    "Back to the boxer overview. A replay books nothing and changes nothing of the career.";
+constexpr const char* REPLAY_AGAIN_HELP = "The fight again from the first bell.";
+
 constexpr const char* TOWEL_HELP =
     "Click here to stop the fight immediately! Remember, if your boxer is getting beaten badly, "
     "he could lose a considerable amount of his skills and compromise completely his future "
@@ -190,6 +203,19 @@ constexpr HoverHelpRow rows[] = {
     {SCREEN_NEXT_MONTH, 13, 18, 0, 0, 0, 0, {279}},                   // decide it at once
     {SCREEN_NEXT_MONTH, 19, 19, 0, 0, 0, 0, {280, 281}},              // next month
     {SCREEN_NEXT_MONTH, 0, 0, 45, 245, 416, 385, {276, 277}},         // the latest results
+    // Fight replay: the speeds, the views and the cards, back and again.
+    {SCREEN_REPLAY, 1, 5, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     REPLAY_SPEED_HELP},
+    {SCREEN_REPLAY, 6, 6, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     REPLAY_RING_HELP},
+    {SCREEN_REPLAY, 7, 7, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     REPLAY_COMMENTARY_HELP},
+    {SCREEN_REPLAY, 8, 8, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     REPLAY_CARDS_HELP},
+    {SCREEN_REPLAY, 9, 9, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     REPLAY_BACK_HELP},
+    {SCREEN_REPLAY, 10, 10, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
+     REPLAY_AGAIN_HELP},
 };
 // clang-format on
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-/** @file screen_numbers.h The game's twelve screens by number, and which of them are career
+/** @file screen_numbers.h The game's thirteen screens by number, and which of them are career
  *  screens. */
 #pragma once
 #include <cstdint>
@@ -18,8 +18,9 @@ enum ScreenNumber : int16_t {
     SCREEN_RESULT = 10,
     SCREEN_NEXT_MONTH = 11,
     SCREEN_OPTIONS = 12,
+    SCREEN_REPLAY = 13,
 };
-constexpr int SCREEN_COUNT = 12;
+constexpr int SCREEN_COUNT = 13;
 
 // A career screen carries the navigation bar (hotspots 1..6), opens the options over itself
 // on ESC and shows the whole status bar; the title, the new manager, the launcher and the
@@ -39,6 +40,7 @@ constexpr bool careerScreens[SCREEN_COUNT + 1] = {
     false, // 10 result
     true,  // 11 next month
     true,  // 12 options
+    false, // 13 fight replay
 };
 static_assert(sizeof careerScreens / sizeof careerScreens[0] == SCREEN_COUNT + 1);
 

@@ -172,14 +172,16 @@ TEST_F(FightNight, F4OnEveryScreenOfTheNightChangesNothingOfTheFight) {
     EXPECT_EQ(fight.view, VIEW_RING);
     EXPECT_EQ(SoundRequests(SOUND_EFFECT_BELL), bells + 1) << "the bell of round 1";
     PressAt(750, 448); // very fast
+    // The opponent goes down while the player's boxer still stands in his corner, so the count
+    // starts at once (a walk to the corner that the ring's edge cuts short starts none).
+    PressKey(KEY_D);
     for (int i = 0; i < 100; ++i) Frame();
     const Snapshot running = Take();
     F4();
     EXPECT_EQ(Take(), running) << "the round goes on where it was";
     EXPECT_EQ(SoundRequests(SOUND_EFFECT_BELL), bells + 1);
 
-    // The opponent goes down; once the count runs, F4 neither restarts the round nor the count.
-    PressKey(KEY_D);
+    // Once the count runs, F4 neither restarts the round nor the count.
     for (int i = 0; i < 400 && fight.count < 2; ++i) Frame();
     ASSERT_GE(fight.count, 2);
     const Snapshot counting = Take();

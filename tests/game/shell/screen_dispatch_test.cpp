@@ -110,7 +110,8 @@ TEST_F(ShellDispatch, OnlyTheScreensOfThisBuildAreInTheTable) {
     for (int screen :
          {SCREEN_TITLE, SCREEN_NEW_MANAGER, SCREEN_OVERVIEW, SCREEN_LAUNCHER, SCREEN_OPTIONS})
         EXPECT_NE(RoutinesOfScreen(screen), nullptr) << screen;
-    for (int screen : {0, -1, 13, 100}) EXPECT_EQ(RoutinesOfScreen(screen), nullptr) << screen;
+    for (int screen : {0, -1, SCREEN_COUNT + 1, 100})
+        EXPECT_EQ(RoutinesOfScreen(screen), nullptr) << screen;
     for (int screen = 1; screen <= SCREEN_COUNT; ++screen) {
         const ScreenRoutines* r = RoutinesOfScreen(screen);
         if (r != nullptr) {

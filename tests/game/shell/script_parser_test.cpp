@@ -147,7 +147,7 @@ TEST(ScriptParser, SlipsAreNamedWithTheirLine) {
     EXPECT_NE(ErrorOf("move 99999 0\n").find("X Y"), std::string::npos);
     EXPECT_NE(ErrorOf("down now\n").find("takes nothing"), std::string::npos);
     EXPECT_NE(ErrorOf("type\n").find("text"), std::string::npos);
-    EXPECT_NE(ErrorOf("expect-screen 13\n").find("from 0 to 12"), std::string::npos);
+    EXPECT_NE(ErrorOf("expect-screen 14\n").find("from 0 to 13"), std::string::npos);
     EXPECT_NE(ErrorOf("expect money lots\n").find("whole number"), std::string::npos);
     EXPECT_NE(ErrorOf("expect money 1 2\n").find("whole number"), std::string::npos);
     EXPECT_NE(ErrorOf("expect\n").find("probe"), std::string::npos);

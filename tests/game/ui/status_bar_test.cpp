@@ -122,7 +122,7 @@ TEST(HoverHelpTable, RowsAreWellFormedAndRectanglesOfAScreenNeverOverlap) {
         const HoverHelpRow& row = hoverHelpRows[i];
         SCOPED_TRACE(i);
         EXPECT_TRUE(row.screen == HELP_ON_MANAGER_PANEL ||
-                    (row.screen >= SCREEN_TITLE && row.screen <= SCREEN_OPTIONS));
+                    (row.screen >= SCREEN_TITLE && row.screen <= SCREEN_COUNT));
         if (row.firstHotspot > 0) {
             EXPECT_LE(row.firstHotspot, row.lastHotspot);
             EXPECT_LT(row.lastHotspot, 50);

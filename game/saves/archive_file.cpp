@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+/** @file archive_file.cpp The fight archive's file: a header (magic, version, the save's tag,
+ *  the count), each fight field by field in the slots' own byte order, and a checksum. */
+#include "game/saves/archive_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <utility>
+
+#include "engine/atomic_file.h"
+#include "engine/tools.h"
+#include "game/saves/slot_layout.h"
+
+namespace {
+
+constexpr char MAGIC[8] = {'K', 'V', 'F', 'I', 'G', 'H', 'T', 'S'};
+constexpr int32_t VERSION = 1;
+constexpr size_t HEADER_BYTES = sizeof MAGIC + 4 + 4 + 4;
+constexpr size_t CHECKSUM_BYTES = 4;
+// Far above what ARCHIVE_FIGHTS_KEPT full fights take; a bigger file is not read at all.
+constexpr size_t LARGEST_FILE = 8u << 20;
+
+uint32_t Fnv(const uint8_t* data, size_t size) {
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+    return hash;
+}
+
+// Counts the bytes a walk would write.
+class SizeWalk {
+public:
+    size_t position = 0;
+    bool layoutHolds = true;
+    void I8(const uint8_t&) { position += 1; }
+    void I16(const int16_t&) { position += 2; }
+    void I32(const int32_t&) { position += 4; }
+    void F32(const float&) { position += 4; }
+    void Bytes(const char*, size_t n) { position += n; }
+    void Reserved(size_t n) { position += n; }
+    void LowHalf(const int32_t&) { position += 2; }
+    void At(size_t) {}
+};
+
+template <typename Io>
+void U32(Io& io, uint32_t& value) {
+    int32_t v = static_cast<int32_t>(value);
+    io.I32(v);
+    value = static_cast<uint32_t>(v);
+}
+
+template <typename Io>
+void WalkRound(Io& io, ArchivedRound& r) {
+    U32(io, r.cornerRandom);
+    for (int16_t& s : r.cornerSettings) io.I16(s);
+    U32(io, r.startRandom);
+    U32(io, r.startTime);
+    for (int16_t& s : r.settings) io.I16(s);
+    io.I16(r.view);
+    for (auto& judge : r.cards)
+        for (int16_t& score : judge) io.I16(score);
+    for (RoundStatistics& s : r.stats) {
+        io.I16(s.misses);
+        io.I16(s.hits);
+        io.I16(s.knockdowns);
+        io.F32(s.damage);
+    }
+    uint32_t low = static_cast<uint32_t>(r.digest), high = static_cast<uint32_t>(r.digest >> 32);
+    U32(io, low);
+    U32(io, high);
+    r.digest = uint64_t(high) << 32 | low;
+}
+
+// One fight; false once a count read is out of range (the walk then stops).
+template <typename Io>
+bool WalkEntry(Io& io, ArchivedFight& e) {
+    io.I8(e.kind);
+    io.I8(e.complete);
+    io.I16(e.fightIndex);
+    WalkFight(io, e.before);
+    WalkFight(io, e.after);
+    WalkBoxer(io, e.boxerA);
+    WalkBoxer(io, e.boxerB);
+    U32(io, e.startRandom);
+    io.I16(e.roundCount);
+    if (e.roundCount < 0 || e.roundCount > MAX_ROUNDS) return false;
+    for (int r = 0; r < e.roundCount; ++r) WalkRound(io, e.rounds[r]);
+    int32_t count = static_cast<int32_t>(e.inputs.size());
+    io.I32(count);
+    if (count < 0 || count > ARCHIVE_INPUTS_MOST || !io.layoutHolds) return false;
+    e.inputs.resize(static_cast<size_t>(count));
+    for (ArchivedInput& input : e.inputs) {
+        io.I8(input.round);
+        io.I8(input.kind);
+        io.I16(input.value);
+        U32(io, input.at);
+    }
+    return io.layoutHolds;
+}
+
+template <typename Io>
+void WalkArchive(Io& io, FightArchive& archive, uint32_t& tag) {
+    int32_t version = VERSION;
+    io.I32(version);
+    U32(io, tag);
+    int32_t count = static_cast<int32_t>(archive.fights.size());
+    io.I32(count);
+    if (version != VERSION || count < 0 || count > ARCHIVE_FIGHTS_KEPT) {
+        io.layoutHolds = false;
+        return;
+    }
+    archive.fights.resize(static_cast<size_t>(count));
+    for (ArchivedFight& e : archive.fights)
+        if (!WalkEntry(io, e)) {
+            io.layoutHolds = false;
+            return;
+        }
+}
+
+bool InRange(int value, int lo, int hi) {
+    return value >= lo && value <= hi;
+}
+
+bool Finite(float value) {
+    return value >= -1.0e6f && value <= 1.0e6f; // false for NaN as well
+}
+
+bool BoxerHolds(const BoxerRecord& b) {
+    for (float s : b.skill)
+        if (!Finite(s)) return false;
+    return InRange(b.fitness, -1000, 1000) && InRange(b.morale, -1000, 1000);
+}
+
+// What the replay and the screens rely on, beyond the layout.
+bool EntryHolds(const ArchivedFight& e, std::string& problem) {
+    if (e.kind != ARCHIVED_WATCHED && e.kind != ARCHIVED_INSTANT) {
+        problem = "a fight of an unknown kind";
+        return false;
+    }
+    if (!InRange(e.fightIndex, 0, FIGHT_COUNT - 1) || !IsBoxerIndex(e.before.boxerA) ||
+        !IsBoxerIndex(e.before.boxerB) || e.before.boxerA == e.before.boxerB) {
+        problem = "a fight names no record or no two boxers";
+        return false;
+    }
+    if (!BoxerHolds(e.boxerA) || !BoxerHolds(e.boxerB)) {
+        problem = "a boxer's values are out of range";
+        return false;
+    }
+    for (int r = 0; r < e.roundCount; ++r) {
+        const ArchivedRound& round = e.rounds[r];
+        if (!InRange(round.view, VIEW_RING, VIEW_COMMENTARY)) {
+            problem = "a round has no view";
+            return false;
+        }
+        for (int side = 0; side < FIGHTER_COUNT; ++side)
+            if (!Finite(round.stats[side].damage)) {
+                problem = "a round's damage is not a number";
+                return false;
+            }
+    }
+    for (const ArchivedInput& input : e.inputs)
+        if (input.kind == 0 || input.kind >= ARCHIVED_INPUT_KINDS || input.round >= MAX_ROUNDS ||
+            !InRange(input.value, -1000, 1000)) {
+            problem = "an input is out of range";
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+std::string ArchivePathBeside(const std::string& savePath) {
+    return savePath + ".fights";
+}
+
+uint32_t SaveImageTag(const uint8_t* image, size_t size) {
+    return Fnv(image, size);
+}
+
+std::vector<uint8_t> MakeArchiveImage(const FightArchive& archive, uint32_t tag) {
+    FightArchive copy = archive; // the walk takes its values by reference
+    SizeWalk size;
+    WalkArchive(size, copy, tag);
+    std::vector<uint8_t> image(sizeof MAGIC + size.position + CHECKSUM_BYTES);
+    std::memcpy(image.data(), MAGIC, sizeof MAGIC);
+    SlotWriter writer(image.data() + sizeof MAGIC, size.position);
+    WalkArchive(writer, copy, tag);
+    if (!writer.layoutHolds) return {};
+    const size_t body = image.size() - CHECKSUM_BYTES;
+    const uint32_t sum = Fnv(image.data(), body);
+    for (int i = 0; i < 4; ++i) image[body + i] = static_cast<uint8_t>(sum >> (8 * i));
+    return image;
+}
+
+bool ReadArchiveImage(const uint8_t* image, size_t size, uint32_t tag, FightArchive& out,
+                      std::string& problem) {
+    if (size < HEADER_BYTES + CHECKSUM_BYTES || std::memcmp(image, MAGIC, sizeof MAGIC) != 0) {
+        problem = "it is not a fight archive of this game";
+        return false;
+    }
+    const size_t body = size - CHECKSUM_BYTES;
+    uint32_t sum = 0;
+    for (int i = 0; i < 4; ++i) sum |= uint32_t(image[body + i]) << (8 * i);
+    if (sum != Fnv(image, body)) {
+        problem = "its checksum does not hold";
+        return false;
+    }
+    FightArchive staged;
+    uint32_t written = 0;
+    SlotReader reader(image + sizeof MAGIC, body - sizeof MAGIC);
+    WalkArchive(reader, staged, written);
+    if (!reader.layoutHolds || reader.position != body - sizeof MAGIC) {
+        problem = "its fights do not lie where an archive's lie";
+        return false;
+    }
+    if (written != tag) {
+        problem = "it was written with another save than this one";
+        return false;
+    }
+    for (const ArchivedFight& e : staged.fights)
+        if (!EntryHolds(e, problem)) return false;
+    out = std::move(staged);
+    return true;
+}
+
+bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
+                        std::string& error) {
+    if (savePath.empty()) {
+        error = "there is no folder for saves";
+        return false;
+    }
+    const std::vector<uint8_t> image = MakeArchiveImage(fightArchive, tag);
+    if (image.empty()) {
+        error = "the archive's layout does not hold";
+        return false;
+    }
+    const std::string path = ArchivePathBeside(savePath);
+    return flushed ? WriteFileAtomically(path, image.data(), image.size(), error)
+                   : ReplaceFileUnflushed(path, image.data(), image.size(), error);
+}
+
+ArchiveLoad LoadArchiveBeside(const std::string& savePath, uint32_t tag, std::string& problem) {
+    fightArchive = FightArchive{};
+    if (savePath.empty()) return ArchiveLoad::MISSING;
+    FILE* in = std::fopen(ArchivePathBeside(savePath).c_str(), "rb");
+    if (!in) return ArchiveLoad::MISSING;
+    std::vector<uint8_t> image;
+    struct stat info {};
+    if (fstat(fileno(in), &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = "it is not a plain file";
+    } else if (info.st_size < 0 || static_cast<size_t>(info.st_size) > LARGEST_FILE) {
+        problem = "it is larger than any archive";
+    } else {
+        image.resize(static_cast<size_t>(info.st_size));
+        if (std::fread(image.data(), 1, image.size(), in) != image.size())
+            problem = "it could not be read to its end";
+    }
+    std::fclose(in);
+    if (!problem.empty()) return ArchiveLoad::REFUSED;
+    FightArchive loaded;
+    if (!ReadArchiveImage(image.data(), image.size(), tag, loaded, problem))
+        return ArchiveLoad::REFUSED;
+    fightArchive = std::move(loaded);
+    return ArchiveLoad::LOADED;
+}
+
+void LoadArchiveOfSave(const std::string& savePath, uint32_t tag) {
+    std::string problem;
+    if (LoadArchiveBeside(savePath, tag, problem) != ArchiveLoad::REFUSED) return;
+    const std::string text = "The fight archive in " + ArchivePathBeside(savePath) +
+                             " cannot be loaded: " + problem +
+                             ". The career has loaded; its earlier fights cannot be replayed.";
+    ShowMessage("Damaged fight archive", text.c_str());
+}
