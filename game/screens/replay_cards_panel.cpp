@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/font.h"
+#include "engine/graphic.h"
 #include "game/career/boxer_overview.h"
 #include "game/screens/fight_screen_parts.h"
 #include "game/screens/replay_screen.h"
@@ -33,6 +34,10 @@ std::string Pair(int player, int opponent) {
 }
 
 void DrawPanel() {
+    // The window's picture lets a little through; the ring under the cards must not show.
+    if (KGraphicBase* painter = pictureSlots[PICTURE_SLOT_WINDOW_2].picture)
+        painter->FillRectangle(PANEL_X + 8, PANEL_Y + 8, PANEL_X + PANEL_W - 8,
+                               PANEL_Y + PANEL_H - 8, 0.07f, 0.08f, 0.1f, 1);
     DrawFramePanel(PICTURE_SLOT_WINDOW_2, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, 0.18f, 0.2f, 0.26f,
                    0.94f);
 }
