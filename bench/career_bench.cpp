@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "bench/draw_count.h"
 #include "game/career/month_advance.h"
 #include "game/sim/career_driver.h"
 #include "game/world/generate.h"
@@ -36,17 +37,6 @@ void AdvanceOneMonth(benchmark::State& state) {
     }
 }
 BENCHMARK(AdvanceOneMonth)->Unit(benchmark::kMicrosecond);
-
-// How many draws take the generator from state `from` to state `to` (at most `limit`).
-long DrawsBetween(uint32_t from, uint32_t to, long limit) {
-    PortableRandom g{from};
-    long n = 0;
-    while (g.state != to && n < limit) {
-        g.Next();
-        ++n;
-    }
-    return n;
-}
 
 // The month advance's floor: its draws alone, counted from a real advance, and one read and
 // one write of the whole world. AdvanceOneMonth over this is the ratio to the floor.

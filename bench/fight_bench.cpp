@@ -3,6 +3,7 @@
  *  10,000 instant results, on a new world's boxers. */
 #include <benchmark/benchmark.h>
 
+#include "bench/draw_count.h"
 #include "game/fight/fight_result.h"
 #include "game/fight/headless_fight.h"
 #include "game/world/generate.h"
@@ -78,12 +79,7 @@ void HeadlessFightDrawFloor(benchmark::State& state) {
         BookBenchFight(12);
         Srand(1 + seed);
         PlayHeadlessFight(fightState, 0, options);
-        PortableRandom g{1 + seed};
-        draws[seed] = 0;
-        while (g.state != RandomState() && draws[seed] < 100000000) {
-            g.Next();
-            ++draws[seed];
-        }
+        draws[seed] = DrawsBetween(1 + seed, RandomState(), 100000000);
     }
     uint32_t played = 0;
     long total = 0;

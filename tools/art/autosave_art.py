@@ -2,11 +2,11 @@
 """The autosave's buttons, AUTOSAVE.png: the title's continue button in the look of the title's
 own four, the next-month screen's undo-last-month button, and the two buttons of its question
 (undo, cancel), each with its lit face. Regions in regions.tsv (picture AUTOSAVE.png)."""
-from common import Canvas, button, rgba, save, mix, GOLD, GOLD_LIGHT
+from common import Canvas, button, rgba, save, GOLD, GOLD_LIGHT
 import icons
+import next_month_art
 
 PICTURE = "AUTOSAVE.png"
-INK = (28, 22, 10)  # the dark letters of a lit face
 
 
 def continue_face(c, reg, name, lit):
@@ -22,16 +22,7 @@ def continue_face(c, reg, name, lit):
 def worded_face(c, reg, name, word, icon, lit):
     """As the next-month button: the word on the face; lit, it fills gold with dark letters."""
     x, y, w, h = reg[PICTURE, name]
-    if lit:
-        c.shadow(x, y, w, h, 8, blur=3, opacity=150, offset=(1, 2))
-        c.gradient_rect(x, y, w, h, mix(GOLD, (255, 255, 255), 0.35), mix(GOLD, (0, 0, 0), 0.1), radius=8)
-        c.gradient_rect(x + 2, y + 2, w - 4, h // 2 - 2, (255, 255, 255), (255, 255, 255), radius=6, alpha=50)
-        c.rect(x, y, w, h, None, radius=8, outline=rgba(mix(GOLD, (255, 255, 255), 0.6)), width=1)
-        ink = INK
-    else:
-        button(c, x, y, w, h, radius=8)
-        c.rect(x + 8, y + h - 3, w - 16, 2, rgba(GOLD, 160), radius=1)
-        ink = (236, 238, 242)
+    ink = next_month_art.gold_face(c, x, y, w, h, lit)
     shift = 7 if icon else 0
     c.text(x + w / 2 + shift, y + h / 2 + 0.5, word, 9, rgba(ink), anchor="mm", shadow=not lit)
     if icon:

@@ -90,19 +90,24 @@ def word(c, reg, name, text):
     c.text(x + w / 2, y + h / 2 + 0.5, text, 7, rgba(MUTED), anchor="mm", spacing=1)
 
 
-def next_face(c, reg, name, lit):
-    """The next-month button: NEXT MONTH on its face, lit it fills gold with dark letters."""
-    x, y, w, h = reg[PICTURE, name]
+def gold_face(c, x, y, w, h, lit):
+    """A worded button's face in the next-month button's look: plain, a dark face with a gold
+    underline; lit, it fills gold. Returns the ink its word is written in."""
     if lit:
         c.shadow(x, y, w, h, 8, blur=3, opacity=150, offset=(1, 2))
         c.gradient_rect(x, y, w, h, mix(GOLD, (255, 255, 255), 0.35), mix(GOLD, (0, 0, 0), 0.1), radius=8)
         c.gradient_rect(x + 2, y + 2, w - 4, h // 2 - 2, (255, 255, 255), (255, 255, 255), radius=6, alpha=50)
         c.rect(x, y, w, h, None, radius=8, outline=rgba(mix(GOLD, (255, 255, 255), 0.6)), width=1)
-        ink = INK
-    else:
-        button(c, x, y, w, h, radius=8)
-        c.rect(x + 8, y + h - 3, w - 16, 2, rgba(GOLD, 160), radius=1)
-        ink = (236, 238, 242)
+        return INK
+    button(c, x, y, w, h, radius=8)
+    c.rect(x + 8, y + h - 3, w - 16, 2, rgba(GOLD, 160), radius=1)
+    return (236, 238, 242)
+
+
+def next_face(c, reg, name, lit):
+    """The next-month button: NEXT MONTH on its face, lit it fills gold with dark letters."""
+    x, y, w, h = reg[PICTURE, name]
+    ink = gold_face(c, x, y, w, h, lit)
     c.text(x + w / 2 - 5, y + h / 2 + 0.5, "NEXT MONTH", 9, rgba(ink), anchor="mm", shadow=not lit)
     icons.draw(c, "triangle_right", x + w - 9, y + h / 2, 8, ink if lit else GOLD)
 
