@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /** @file instant_result.cpp The monitor icon: a fight decided at once from the two boxers'
  *  skill sums, without the simulation. */
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -40,7 +41,9 @@ bool DecideFightInstantly(int fightIndex) {
     } else {
         int16_t stronger = sa > sb ? f.boxerA : f.boxerB;
         int16_t weaker = sa > sb ? f.boxerB : f.boxerA;
-        winner = R(80) < d ? stronger : weaker;
+        // From a gap of 20 the stronger boxer wins d in 80, but never less often than the
+        // even chance of two close boxers: a wider gap must not favour the weaker one.
+        winner = R(80) < std::max(d, 40) ? stronger : weaker;
     }
 
     int rounds = f.rounds < 1 ? 1 : (f.rounds > MAX_ROUNDS ? MAX_ROUNDS : f.rounds);

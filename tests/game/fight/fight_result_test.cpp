@@ -69,6 +69,17 @@ TEST(InstantResult, FarApartAlwaysEndsInsideTheDistance) {
     EXPECT_NEAR(strongerWins / 500.0, 49.0 / 80, 0.06);
 }
 
+TEST(InstantResult, AWiderGapNeverFavoursTheWeakerBoxer) {
+    int strongerWins = 0;
+    for (int seed = 0; seed < 1000; ++seed) {
+        MakeWorld(50, 54); // 28 points apart
+        Srand(seed);
+        DecideFightInstantly(FIGHT);
+        strongerWins += world.fights[FIGHT].winner == OPPONENT;
+    }
+    EXPECT_NEAR(strongerWins / 1000.0, 0.5, 0.05);
+}
+
 TEST(InstantResult, OnTheCardsTheWinnerScoresNinePointsARoundForEachJudge) {
     int seen = 0;
     for (int seed = 0; seed < 200 && seen < 20; ++seed) {
