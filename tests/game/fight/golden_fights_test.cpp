@@ -195,10 +195,10 @@ std::string Hex(uint64_t v) {
     return text;
 }
 
-// Recorded from the fight rules as they were first written and checked; a change here means
-// a fight no longer plays as it did.
-constexpr uint64_t RING_DIGEST = 0x63665c720eb96775;
-constexpr uint64_t COMMENTARY_DIGEST = 0x2dc79644eb79a005;
+// Recorded from the fight rules as they stand (the corner walk along the ropes included); a change
+// here means a fight no longer plays as it did.
+constexpr uint64_t RING_DIGEST = 0x5fa81f1daf1f0299;
+constexpr uint64_t COMMENTARY_DIGEST = 0x2f1868737209c09d;
 
 } // namespace
 

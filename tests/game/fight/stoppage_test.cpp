@@ -213,6 +213,29 @@ TEST(Stoppage, TheTestKeyKnocksTheOpponentDownAndTheCountFollows) {
     EXPECT_EQ(state.fighters[PLAYER_SIDE].action, ACTION_GUARD);
 }
 
+TEST(Stoppage, AWalkToTheCornerThatMeetsTheRopesGoesOnAlongThem) {
+    // Either boxer standing, the fallen one low in the ring: the walk reaches the far ropes
+    // long before the corner.
+    for (int standing : {PLAYER_SIDE, OPPONENT_SIDE}) {
+        MakeWorld(50, 50);
+        FightState state;
+        ReadyForRound(state);
+        Fighter& walker = state.fighters[standing];
+        Fighter& fallen = state.fighters[1 - standing];
+        walker.x = 200;
+        walker.z = 330;
+        fallen.x = 100;
+        fallen.z = 100;
+        fallen.action = ACTION_DOWN;
+        walker.action = ACTION_NEUTRAL_CORNER;
+        for (uint32_t tick = 0; tick < 400 && state.count == COUNT_NONE; ++tick)
+            AdvanceFighter(state, standing, tick * 36u);
+        EXPECT_EQ(state.count, COUNT_STARTING) << standing;
+        EXPECT_EQ(walker.action, ACTION_GUARD) << standing;
+        EXPECT_GT(walker.x, 330) << standing;
+    }
+}
+
 TEST(Stoppage, DamageNumbersFadeAndDrift) {
     MakeWorld(50, 50);
     FightState state;
