@@ -89,20 +89,6 @@ protected:
     std::filesystem::path home;
 };
 
-// A career screen this build does not have yet, 0 when every one is built.
-int UnbuiltCareerScreen() {
-    for (int screen = 1; screen <= SCREEN_COUNT; ++screen)
-        if (IsCareerScreen(screen) && RoutinesOfScreen(screen) == nullptr) return screen;
-    return 0;
-}
-
-// The navigation button that leads to `screen`, 0 for none.
-int NavigationButtonTo(int screen) {
-    for (int k = 1; k <= NAVIGATION_BUTTONS; ++k)
-        if (navigationButtons[k].target == screen) return k;
-    return 0;
-}
-
 constexpr int RENDERER_BOX_X = 37, RENDERER_BOX_Y = 201; // the launcher's "use DirectX" box
 constexpr int START_X = 199, START_Y = 282;              // and its start button
 
@@ -122,18 +108,16 @@ TEST_F(ShellDispatch, OnlyTheScreensOfThisBuildAreInTheTable) {
     }
 }
 
-TEST_F(ShellDispatch, AMoveToAScreenNotBuiltIsRefusedAndChangesNothing) {
+TEST_F(ShellDispatch, AMoveToANumberThatIsNoScreenIsRefusedAndChangesNothing) {
     OnLauncher();
     DefineHotspot(9, 1, 2, 3, 4, 5, 6, 1, 1, 0);
     shell.hovered = 3;
     int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
-    const int unbuilt = UnbuiltCareerScreen();
-    if (unbuilt == 0) GTEST_SKIP() << "every career screen is built";
-    for (int screen : {unbuilt, int{SCREEN_NONE}, 13, -2}) {
+    for (int screen : {int{SCREEN_NONE}, SCREEN_COUNT + 1, -2}) {
         EXPECT_FALSE(GoToScreen(screen));
         EXPECT_EQ(shell.screen, SCREEN_LAUNCHER);
     }
-    EXPECT_EQ(SoundRequests(SOUND_EFFECT_CANCEL), refusals + 4);
+    EXPECT_EQ(SoundRequests(SOUND_EFFECT_CANCEL), refusals + 3);
     EXPECT_EQ(shell.hovered, 3);
     EXPECT_EQ(hotspots.records[9].group, 1); // not entered: the table is as it was
     EXPECT_EQ(hotspots.count, 6);
@@ -252,24 +236,10 @@ TEST_F(ShellDispatch, OverPlaysOnceForEachNewlyHoveredHotspot) {
     EXPECT_EQ(SoundRequests(SOUND_EFFECT_OVER), overs + 4);
 }
 
-TEST_F(ShellDispatch, TheOptionsNavigationRefusesScreensNotBuiltAndKeepsItsWayBack) {
-    const int button = NavigationButtonTo(UnbuiltCareerScreen());
-    if (button == 0) GTEST_SKIP() << "every career screen is built";
+TEST_F(ShellDispatch, TheOptionsButtonOnTheOptionsKeepsTheirWayBack) {
     shell.screen = SCREEN_OPTIONS;
     shell.previousScreen = SCREEN_TITLE;
-    EnterScreen();
-    // The navigation button of a screen not built, and 6 (options), as a career screen has
-    // them.
-    const int buttonX = 25 + 75 * (button - 1);
-    DefineHotspot(button, 75 * (button - 1), 600, 76, 76, buttonX, 19, 1, 1, 6);
-    DefineHotspot(6, 375, 600, 76, 76, 400, 19, 1, 1, 6);
-    int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
-    PressAt(buttonX + 30, 50);
-    HandleInput();
-    EXPECT_EQ(shell.screen, SCREEN_OPTIONS);
-    EXPECT_EQ(shell.previousScreen, SCREEN_TITLE);
-    EXPECT_EQ(SoundRequests(SOUND_EFFECT_CANCEL), refusals + 1);
-    EXPECT_FALSE(LeftButtonDown());
+    shell.optionsOpen = 1;
     // The options button on the options screen: still the options, and ESC still leads back
     // to where they were opened from.
     EnterScreen();
@@ -319,17 +289,6 @@ TEST_F(ShellDispatch, EscapeOpensTheOptionsOverACareerScreenAndClearsTheOverlays
     ToggleOptions();
     EXPECT_EQ(shell.screen, SCREEN_OVERVIEW);
     EXPECT_EQ(shell.optionsOpen, 0);
-
-    // Back to a screen this build does not have is refused; the options stay.
-    const int unbuilt = UnbuiltCareerScreen();
-    if (unbuilt == 0) return;
-    shell.screen = static_cast<int16_t>(unbuilt); // as if it were showing
-    ToggleOptions();
-    ASSERT_EQ(shell.screen, SCREEN_OPTIONS);
-    int refusals = SoundRequests(SOUND_EFFECT_CANCEL);
-    ToggleOptions();
-    EXPECT_EQ(shell.screen, SCREEN_OPTIONS);
-    EXPECT_EQ(SoundRequests(SOUND_EFFECT_CANCEL), refusals + 1);
 }
 
 TEST_F(ShellDispatch, EscapeCannotSlipPastTheMessageThatEndsTheCareer) {
