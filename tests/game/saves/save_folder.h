@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "engine/tools.h"
+#include "game/world/world.h"
 
 namespace save_test {
 
@@ -35,6 +37,9 @@ protected:
         folder = std::filesystem::path(UserDataFolder());
         messages.clear();
         SetMessageBoxHandler(RecordMessage);
+        // Each test's career starts from a blank world: making a world keeps the books, and
+        // another test's books need not be a career's.
+        world = *std::make_unique<World>();
     }
     void TearDown() override {
         SetMessageBoxHandler(nullptr);

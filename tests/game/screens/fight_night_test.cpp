@@ -89,6 +89,8 @@ protected:
         SetRawClockSource(nullptr);
         SetMouseButton(1, false);
         FreePictures();
+        LeaveFightResult(); // a purse still owed would hold back the next test's result
+        TakeScreenRequest();
         fight = FightState{};
     }
     // One frame of the running game: the screen drawn (the fight paced), then the input, then
@@ -173,7 +175,7 @@ TEST_F(FightNight, F4OnEveryScreenOfTheNightChangesNothingOfTheFight) {
     EXPECT_EQ(SoundRequests(SOUND_EFFECT_BELL), bells + 1) << "the bell of round 1";
     PressAt(750, 448); // very fast
     // The opponent goes down while the player's boxer still stands in his corner, so the count
-    // starts at once (a walk to the corner that the ring's edge cuts short starts none).
+    // starts at once.
     PressKey(KEY_D);
     for (int i = 0; i < 100; ++i) Frame();
     const Snapshot running = Take();

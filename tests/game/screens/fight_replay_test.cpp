@@ -64,6 +64,7 @@ protected:
         FreePictures();
         fight = FightState{};
         fightArchive = FightArchive{};
+        TakeScreenRequest(); // what the result's leaving asked for is not the next test's
     }
     // One frame as the main loop runs it: the global keys, the screen, the input.
     void Frame(int ms = 16) {

@@ -57,6 +57,8 @@ protected:
         font.reset();
         window.reset();
         shell = ShellState{};
+        // The widest books are no career's: they do not go on into the next test.
+        world = *std::make_unique<World>();
     }
 
     // Six boxers carrying the widest names of the pools; the books and the bank at their
