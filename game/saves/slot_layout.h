@@ -2,6 +2,7 @@
 /** @file slot_layout.h The byte layout of a save slot, walked once for writing and once for
  *  reading so the two can never disagree. Little-endian, field by field, no padding. */
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -226,10 +227,25 @@ public:
 
 private:
     const uint8_t* in;
+    // One load per value: a quarter of a million of them make a slot.
     uint32_t Get(int bytes) {
         if (!Fits(static_cast<size_t>(bytes))) return 0;
+        const uint8_t* at = in + position;
+        position += static_cast<size_t>(bytes);
+        if constexpr (std::endian::native == std::endian::little) {
+            if (bytes == 2) {
+                uint16_t v;
+                std::memcpy(&v, at, 2);
+                return v;
+            }
+            if (bytes == 4) {
+                uint32_t v;
+                std::memcpy(&v, at, 4);
+                return v;
+            }
+        }
         uint32_t v = 0;
-        for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(in[position++]) << (8 * i);
+        for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(at[i]) << (8 * i);
         return v;
     }
 };
