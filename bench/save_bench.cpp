@@ -145,6 +145,17 @@ void LoadACareerSlot(benchmark::State& state) {
 }
 BENCHMARK(LoadACareerSlot)->Unit(benchmark::kMicrosecond);
 
+// The slot's part of LoadACareerSlot alone: its image read into the world with every check,
+// without the disk and without the archive beside it.
+void LoadACareerSlotImage(benchmark::State& state) {
+    SaveACareer();
+    const std::vector<uint8_t> image = MakeSlotImage();
+    std::string problem;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadSlotImage(image.data(), image.size(), problem));
+}
+BENCHMARK(LoadACareerSlotImage)->Unit(benchmark::kMicrosecond);
+
 // The floor of a load: the same two files opened and read whole into memory, nothing more.
 void LoadACareerSlotFloor(benchmark::State& state) {
     SaveACareer();
