@@ -169,7 +169,7 @@ bool LoadSlot(int slot) {
     SlotFile file = ReadSlotFile(path, image.get(), problem);
     if (file == SlotFile::MISSING) return false;
     if (file == SlotFile::READ && LoadSlotImage(image.get(), SAVE_SLOT_BYTES, problem)) {
-        LoadArchiveOfSave(path, SaveImageTag(image.get(), SAVE_SLOT_BYTES));
+        LoadArchiveOfSave(path, image.get(), SAVE_SLOT_BYTES);
         return true;
     }
     std::string text = "The save in " + path + " cannot be loaded: " + problem +
