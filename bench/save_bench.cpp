@@ -2,6 +2,7 @@
 /** @file save_bench.cpp Saving and loading a slot, from the world tables to the disk and back. */
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/saves/archive_file.h"
 #include "game/saves/autosave.h"
 #include "game/saves/save_slot.h"
+#include "game/sim/career_driver.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
 
@@ -115,5 +117,66 @@ void MakeAndCheckSlotImage(benchmark::State& state) {
     }
 }
 BENCHMARK(MakeAndCheckSlotImage)->Unit(benchmark::kMillisecond);
+
+// Slot 1 holds a career of two years played by the careful policy, fights and archive
+// and all, saved once for every run of the two benches below.
+void SaveACareer() {
+    static bool saved = false;
+    UseScratchFolder();
+    if (saved) return;
+    CareerDriver driver;
+    Srand(5);
+    world.month = 4;
+    GenerateWorldFromFolder(KORVANTA_SOURCE_DIR "/data");
+    StartCareer(driver, 25);
+    for (int month = 0; month < 24; ++month) {
+        if (PlayCareerMonth(driver) != CareerEnd::PLAYING) break;
+    }
+    saved = SaveSlot(1);
+}
+
+// Loading a career's slot as the options screen does: the file and its fight archive read,
+// every value checked, the world replaced. Its ratio to LoadACareerSlotFloor is the load's
+// cost over the disk's.
+void LoadACareerSlot(benchmark::State& state) {
+    SaveACareer();
+    for (auto _ : state) benchmark::DoNotOptimize(LoadSlot(1));
+    state.counters["archived_fights"] = static_cast<double>(fightArchive.fights.size());
+}
+BENCHMARK(LoadACareerSlot)->Unit(benchmark::kMicrosecond);
+
+// The slot's part of LoadACareerSlot alone: its image read into the world with every check,
+// without the disk and without the archive beside it.
+void LoadACareerSlotImage(benchmark::State& state) {
+    SaveACareer();
+    const std::vector<uint8_t> image = MakeSlotImage();
+    std::string problem;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadSlotImage(image.data(), image.size(), problem));
+}
+BENCHMARK(LoadACareerSlotImage)->Unit(benchmark::kMicrosecond);
+
+// The floor of a load: the same two files opened and read whole into memory, nothing more.
+void LoadACareerSlotFloor(benchmark::State& state) {
+    SaveACareer();
+    const std::string paths[] = {SlotPath(1), ArchivePathBeside(SlotPath(1))};
+    std::vector<uint8_t> bytes;
+    size_t total = 0;
+    for (auto _ : state) {
+        total = 0;
+        for (const std::string& path : paths) {
+            FILE* file = std::fopen(path.c_str(), "rb");
+            if (file == nullptr) continue;
+            std::fseek(file, 0, SEEK_END);
+            bytes.resize(static_cast<size_t>(std::ftell(file)));
+            std::rewind(file);
+            total += std::fread(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(total);
+}
+BENCHMARK(LoadACareerSlotFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/data_folder.h"
 #include "engine/font.h"
 #include "engine/graphic.h"
 #include "engine/input.h"
@@ -57,6 +58,9 @@ struct GameWindow {
                                             .string();
         std::filesystem::create_directories(home);
         setenv("XDG_DATA_HOME", home.c_str(), 1);
+        // The data folder as the game finds it, wherever the bench is started from: without
+        // it, "data/..." would be looked for in the current folder and the art left out.
+        SetDataFolder(FirstDataFolder(DataFolderPlaces()));
         window.reset(CreateDisplayWindow(openGL, true));
         if (!window->OpenGameWindow(800, 600, 32, true, "bench")) {
             window.reset();

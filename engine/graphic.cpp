@@ -3,6 +3,7 @@
  *  square, tint and blend state, and turning every textured draw into one quad. */
 #include "engine/graphic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -194,6 +195,40 @@ void KGraphicBase::ReleaseImage() {
     textureSide = 0;
     keyX = keyY = -1;
     imageWidth = imageHeight = 0;
+}
+
+std::vector<uint32_t> PictureTexels(const uint32_t* pixels, int width, int height) {
+    if (!pixels || width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE)
+        return {};
+    const int side = TextureSideFor(width, height);
+    std::vector<uint32_t> texels(static_cast<size_t>(side) * side, 0);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels + static_cast<size_t>(y) * width, width,
+                    texels.data() + static_cast<size_t>(y) * side);
+    return texels;
+}
+
+bool KGraphicBase::MakeImageFromTexels(uint32_t* pixels, int width, int height,
+                                       std::vector<uint32_t>& texels) {
+    const bool ready = pixels && width > 0 && height > 0 && width <= MAX_IMAGE_SIDE &&
+                       height <= MAX_IMAGE_SIDE && !transparentEnabled &&
+                       texels.size() == static_cast<size_t>(TextureSideFor(width, height)) *
+                                            TextureSideFor(width, height);
+    // A colour key changes the pixels before they become texels.
+    if (!ready) return MakeImageFromPixels(pixels, width, height, true);
+    ReleaseImage();
+    callerPixels = pixels;
+    callerWidth = width;
+    callerHeight = height;
+    const int side = TextureSideFor(width, height);
+    if (!TakeTexture(texels, side)) return false;
+    textureSide = side;
+    imageWidth = static_cast<float>(width);
+    imageHeight = static_cast<float>(height);
+    graphicState.textureBytes += static_cast<int64_t>(BytesPerTexel()) * side * side;
+    SetSmoothFiltering(smooth);
+    SetTextureWrap(wrap);
+    return true;
 }
 
 bool KGraphicBase::MakeImageFromPixels(uint32_t* pixels, int width, int height, bool) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // GL blend factor values, used by both renderers so the presets mean the same.
 enum BlendFactor : int {
@@ -37,6 +38,11 @@ int64_t TextureMemoryBytes();
 
 // Smallest power of two at least the larger side, never below 4.
 int TextureSideFor(int width, int height);
+
+// The texture MakeImageFromPixels makes of these pixels (0xAARRGGBB, with their own alpha):
+// the picture on a square of TextureSideFor's side, the rest clear. Any thread may make it,
+// so a picture decoded on a thread of its own is ready to show at once.
+std::vector<uint32_t> PictureTexels(const uint32_t* pixels, int width, int height);
 
 using CapturePixelCallback = void (*)(uint32_t* pixels, int width, int height);
 
@@ -117,6 +123,10 @@ public:
     void SetTint(float r, float g, float b, float a);
     // pixels are 0xAARRGGBB; the picture keeps the pointer (no copy) for RefreshFromPixels.
     bool MakeImageFromPixels(uint32_t* pixels, int width, int height, bool hiQuality);
+    // The same picture with its texture made already by PictureTexels from these pixels; the
+    // texels are taken (left empty) or, where a colour key is set, made again.
+    bool MakeImageFromTexels(uint32_t* pixels, int width, int height,
+                             std::vector<uint32_t>& texels);
     bool RefreshFromPixels();
     virtual void WaitForRenderer() {}
     virtual void CopyScreenRegion(int x, int y, int width, int height) = 0;
@@ -146,6 +156,10 @@ protected:
     KGraphicBase() = default;
     // The texture square, side x side texels of 0xAARRGGBB, top row first.
     virtual bool UploadTexture(const uint32_t* texels, int side) = 0;
+    // The same, from texels the picture may keep as they are.
+    virtual bool TakeTexture(std::vector<uint32_t>& texels, int side) {
+        return UploadTexture(texels.data(), side);
+    }
     virtual void FreeTexture() = 0;
     virtual void DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) = 0;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/soft_raster.h"
 
@@ -63,6 +64,14 @@ KGraphicSoft::~KGraphicSoft() {
 
 bool KGraphicSoft::UploadTexture(const uint32_t* source, int side) {
     texels.assign(source, source + static_cast<size_t>(side) * side);
+    return true;
+}
+
+bool KGraphicSoft::TakeTexture(std::vector<uint32_t>& source, int side) {
+    if (source.size() != static_cast<size_t>(side) * side)
+        return UploadTexture(source.data(), side);
+    texels = std::move(source);
+    source.clear();
     return true;
 }
 

@@ -47,6 +47,7 @@ public:
 
 protected:
     bool UploadTexture(const uint32_t* source, int side) override;
+    bool TakeTexture(std::vector<uint32_t>& source, int side) override;
     void FreeTexture() override;
     void DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) override;
 

@@ -78,6 +78,9 @@ public:
     virtual void SetQuitRequested(bool value) { quit = value; }
     virtual SDL_Window* WindowHandle() { return window; }
     virtual void SetFrameRateLimit(int fps);
+    // The next present shows its frame without waiting for the frame rate's pace: a frame
+    // shown once while loading is no part of a steady rate, and nothing should wait for it.
+    void ForgetFramePace() { lastPresent = 0; }
     virtual bool HasTextureRectangle() { return textureRectangle; }
     virtual bool IsHardwareAccelerated() { return hardwareAccelerated; }
     virtual void SetTextureRectangle(bool value) { textureRectangle = value; }

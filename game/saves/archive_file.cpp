@@ -239,7 +239,8 @@ bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
                    : ReplaceFileUnflushed(path, image.data(), image.size(), error);
 }
 
-ArchiveLoad LoadArchiveBeside(const std::string& savePath, uint32_t tag, std::string& problem) {
+ArchiveLoad LoadArchiveBeside(const std::string& savePath, const uint8_t* saveImage,
+                              size_t saveSize, std::string& problem) {
     fightArchive = FightArchive{};
     if (savePath.empty()) return ArchiveLoad::MISSING;
     FILE* in = std::fopen(ArchivePathBeside(savePath).c_str(), "rb");
@@ -258,15 +259,16 @@ ArchiveLoad LoadArchiveBeside(const std::string& savePath, uint32_t tag, std::st
     std::fclose(in);
     if (!problem.empty()) return ArchiveLoad::REFUSED;
     FightArchive loaded;
+    const uint32_t tag = SaveImageTag(saveImage, saveSize);
     if (!ReadArchiveImage(image.data(), image.size(), tag, loaded, problem))
         return ArchiveLoad::REFUSED;
     fightArchive = std::move(loaded);
     return ArchiveLoad::LOADED;
 }
 
-void LoadArchiveOfSave(const std::string& savePath, uint32_t tag) {
+void LoadArchiveOfSave(const std::string& savePath, const uint8_t* saveImage, size_t saveSize) {
     std::string problem;
-    if (LoadArchiveBeside(savePath, tag, problem) != ArchiveLoad::REFUSED) return;
+    if (LoadArchiveBeside(savePath, saveImage, saveSize, problem) != ArchiveLoad::REFUSED) return;
     const std::string text = "The fight archive in " + ArchivePathBeside(savePath) +
                              " cannot be loaded: " + problem +
                              ". The career has loaded; its earlier fights cannot be replayed.";

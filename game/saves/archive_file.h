@@ -27,10 +27,12 @@ bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
                         std::string& error);
 
 enum class ArchiveLoad { LOADED, MISSING, REFUSED };
-// Replaces the game's archive with the one beside the save: empty when there is none (a
-// save from before the archive was kept), empty with `problem` set when it is refused.
-ArchiveLoad LoadArchiveBeside(const std::string& savePath, uint32_t tag, std::string& problem);
+// Replaces the game's archive with the one beside the save whose image is given: empty when
+// there is none (a save from before the archive was kept), empty with `problem` set when it
+// is refused. The save's tag is only worked out when there is an archive to match it with.
+ArchiveLoad LoadArchiveBeside(const std::string& savePath, const uint8_t* saveImage,
+                              size_t saveSize, std::string& problem);
 
 // The game's own call after a save has loaded: a refused archive is told to the player, and
 // the career goes on without its old fights.
-void LoadArchiveOfSave(const std::string& savePath, uint32_t tag);
+void LoadArchiveOfSave(const std::string& savePath, const uint8_t* saveImage, size_t saveSize);

@@ -81,22 +81,22 @@ public:
     int index = 0;
 
     [[gnu::always_inline]] void U8(const uint8_t& v, double lo, double hi, const char* field) {
-        Emit(&v, StoredType::U8, lo, hi, field);
+        Emit(v, StoredType::U8, lo, hi, field);
     }
     [[gnu::always_inline]] void I16(const int16_t& v, double lo, double hi, const char* field) {
-        Emit(&v, StoredType::I16, lo, hi, field);
+        Emit(v, StoredType::I16, lo, hi, field);
     }
     [[gnu::always_inline]] void AnyI16(const int16_t& v, const char* field) {
         I16(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), field);
     }
     [[gnu::always_inline]] void I32(const int32_t& v, double lo, double hi, const char* field) {
-        Emit(&v, StoredType::I32, lo, hi, field);
+        Emit(v, StoredType::I32, lo, hi, field);
     }
     [[gnu::always_inline]] void AnyI32(const int32_t& v, const char* field) {
         I32(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), field);
     }
     [[gnu::always_inline]] void F32(const float& v, double lo, double hi, const char* field) {
-        Emit(&v, StoredType::F32, lo, hi, field);
+        Emit(v, StoredType::F32, lo, hi, field);
     }
     [[gnu::always_inline]] void Flag(const uint8_t& v, const char* field) { U8(v, 0, 1, field); }
     [[gnu::always_inline]] void BoxerOrNone(const int16_t& v, const char* field) {
@@ -105,9 +105,16 @@ public:
 
 private:
     Visit& visit;
-    [[gnu::always_inline]] void Emit(const void* v, StoredType type, double lo, double hi,
+    // A visitor that can tell a value in range at a glance is asked that first, so the
+    // quarter of a million values that pass build no description of themselves.
+    template <typename T>
+    [[gnu::always_inline]] void Emit(const T& v, StoredType type, double lo, double hi,
                                      const char* field) {
-        if (!stopped) stopped = !visit(StoredRange{v, type, lo, hi, record, index, field});
+        if (stopped) return;
+        if constexpr (requires { visit.InRange(v, lo, hi); }) {
+            if (visit.InRange(v, lo, hi)) return;
+        }
+        stopped = !visit(StoredRange{&v, type, lo, hi, record, index, field});
     }
 
 public:
@@ -345,6 +352,12 @@ void ForEachStoredRange(const World& w, const SavedFightValues* fight,
 // load's quarter of a million values cost a compare each.
 struct RangeCheck {
     std::string& problem;
+
+    template <typename T>
+    [[gnu::always_inline]] static bool InRange(const T& v, double lo, double hi) {
+        const double value = v;
+        return value >= lo && value <= hi; // NaN fails both
+    }
 
     [[gnu::always_inline]] bool operator()(const StoredRange& range) {
         double value = StoredNumber(range);

@@ -33,9 +33,10 @@ void WriteTitle(uint8_t* out) {
     std::memcpy(out, title, SAVE_TITLE_BYTES);
 }
 
-// Reads the whole file when it is a plain file of exactly a slot's size.
+// Reads the whole file when it is a plain file of exactly a slot's size, into an image of
+// SAVE_SLOT_BYTES (not cleared first: the read fills it or the file is refused).
 enum class SlotFile { MISSING, DAMAGED, READ };
-SlotFile ReadSlotFile(const std::string& path, std::vector<uint8_t>& image, std::string& problem) {
+SlotFile ReadSlotFile(const std::string& path, uint8_t* image, std::string& problem) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return SlotFile::MISSING;
     struct stat info {};
@@ -46,8 +47,7 @@ SlotFile ReadSlotFile(const std::string& path, std::vector<uint8_t>& image, std:
         problem = "it holds " + std::to_string(info.st_size) + " bytes where a save holds " +
                   std::to_string(SAVE_SLOT_BYTES);
     } else {
-        image.resize(SAVE_SLOT_BYTES);
-        if (std::fread(image.data(), 1, image.size(), file) != image.size()) {
+        if (std::fread(image, 1, SAVE_SLOT_BYTES, file) != SAVE_SLOT_BYTES) {
             problem = "it could not be read to its end";
         } else {
             result = SlotFile::READ;
@@ -162,14 +162,14 @@ bool SaveSlot(int slot) {
 
 bool LoadSlot(int slot) {
     if (!IsSlot(slot)) return false;
-    std::vector<uint8_t> image;
+    const auto image = std::make_unique_for_overwrite<uint8_t[]>(SAVE_SLOT_BYTES);
     std::string problem;
     std::string path = SlotPath(slot);
     if (path.empty()) return false; // no folder, no saves
-    SlotFile file = ReadSlotFile(path, image, problem);
+    SlotFile file = ReadSlotFile(path, image.get(), problem);
     if (file == SlotFile::MISSING) return false;
-    if (file == SlotFile::READ && LoadSlotImage(image.data(), image.size(), problem)) {
-        LoadArchiveOfSave(path, SaveImageTag(image.data(), image.size()));
+    if (file == SlotFile::READ && LoadSlotImage(image.get(), SAVE_SLOT_BYTES, problem)) {
+        LoadArchiveOfSave(path, image.get(), SAVE_SLOT_BYTES);
         return true;
     }
     std::string text = "The save in " + path + " cannot be loaded: " + problem +

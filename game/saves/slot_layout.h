@@ -2,6 +2,7 @@
 /** @file slot_layout.h The byte layout of a save slot, walked once for writing and once for
  *  reading so the two can never disagree. Little-endian, field by field, no padding. */
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,8 +27,8 @@ struct SlotTables {
 };
 
 // Io has I8(uint8_t&), I16(int16_t&), I32(int32_t&), F32(float&), Bytes(char*, n),
-// Reserved(n), LowHalf(int32_t&) and At(offset), which notes whether the walk is where the
-// layout says.
+// Reserved(n), LowHalf(int32_t&), At(offset), which notes whether the walk is where the
+// layout says, and Record<N>(walk), which walks one record of N bytes.
 template <typename Io>
 void WalkBoxer(Io& io, BoxerRecord& b) {
     io.I32(b.id);
@@ -137,9 +138,11 @@ void WalkSlot(Io& io, SlotTables t) {
     WalkManagerBlock(io, w.manager);
     WalkCareerCounters(io, w);
     io.At(SLOT_BOXERS);
-    for (BoxerRecord& b : w.boxers) WalkBoxer(io, b);
+    for (BoxerRecord& b : w.boxers)
+        io.template Record<SLOT_BOXER_BYTES>([&b](auto& record) { WalkBoxer(record, b); });
     io.At(SLOT_FIGHTS);
-    for (FightRecord& f : w.fights) WalkFight(io, f);
+    for (FightRecord& f : w.fights)
+        io.template Record<SLOT_FIGHT_BYTES>([&f](auto& record) { WalkFight(record, f); });
     io.At(SLOT_RECENT_RESULTS);
     for (int16_t& r : w.recentResults) io.I16(r);
     io.At(SAVE_SLOT_BYTES);
@@ -193,6 +196,15 @@ public:
     }
     // The file holds the low 16 bits only.
     void LowHalf(const int32_t& v) { Put(static_cast<uint32_t>(v) & 0xFFFFu, 2); }
+    // One record of exactly N bytes, written by a walk of its own.
+    template <size_t N, typename Walk>
+    void Record(Walk&& walk) {
+        if (!Fits(N)) return;
+        SlotWriter record(out + position, N);
+        walk(record);
+        layoutHolds = layoutHolds && record.layoutHolds && record.position == N;
+        position += N;
+    }
 
 private:
     uint8_t* out;
@@ -223,13 +235,38 @@ public:
         if (Fits(n)) position += n;
     }
     void LowHalf(int32_t& v) { v = static_cast<int32_t>(Get(2)); }
+    // One record of exactly N bytes, read by a walk of its own: its bounds are checked once,
+    // and the record's own walk, which cannot be seen from outside, runs on registers.
+    template <size_t N, typename Walk>
+    void Record(Walk&& walk) {
+        if (!Fits(N)) return;
+        SlotReader record(in + position, N);
+        walk(record);
+        layoutHolds = layoutHolds && record.layoutHolds && record.position == N;
+        position += N;
+    }
 
 private:
     const uint8_t* in;
+    // One load per value: a quarter of a million of them make a slot.
     uint32_t Get(int bytes) {
         if (!Fits(static_cast<size_t>(bytes))) return 0;
+        const uint8_t* at = in + position;
+        position += static_cast<size_t>(bytes);
+        if constexpr (std::endian::native == std::endian::little) {
+            if (bytes == 2) {
+                uint16_t v;
+                std::memcpy(&v, at, 2);
+                return v;
+            }
+            if (bytes == 4) {
+                uint32_t v;
+                std::memcpy(&v, at, 4);
+                return v;
+            }
+        }
         uint32_t v = 0;
-        for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(in[position++]) << (8 * i);
+        for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(at[i]) << (8 * i);
         return v;
     }
 };

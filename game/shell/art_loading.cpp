@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -76,24 +77,34 @@ constexpr int BOXERS_SLOT = PICTURE_SLOT_BOXER_SPRITES, BOXERS_FRAME_SIDE = 125;
 bool jinglePlayed = false;
 
 // Decoding is most of the loading: a few threads decode the pictures while the main thread
-// makes each into its slot's picture in the order above, as soon as it is ready.
+// makes each into its slot's picture in the order above, as soon as it is ready. The game
+// starts them before the launcher, so the pictures are decoded while the player is still
+// choosing there, and the game window has only to make them into pictures.
 constexpr unsigned DECODE_THREADS = 3;
 unsigned decodeThreads = DECODE_THREADS;
 
 class ArtDecoder {
 public:
+    // The logo and a window picture (a JPEG and a PNG) are decoded on the calling thread
+    // first, so every decoder the threads need is set up before they start.
     ArtDecoder() {
+        KImage first;
+        DecodeImageFile(LOGO_PICTURE, &first);
+        DecodeImageFile(windowPictures[0].file, &first);
         unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, decodeThreads);
         for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
     }
     ~ArtDecoder() {
+        // Pictures nobody will take are not decoded: a game quit at the launcher ends at once.
+        next.store(ART_PICTURE_COUNT);
         for (std::thread& worker : workers) worker.join();
     }
-    // Waits for picture i; false when it could not be decoded.
-    bool Take(int i, KImage* image) {
+    // Waits for picture i, with its texture's texels; false when it could not be decoded.
+    bool Take(int i, KImage* image, std::vector<uint32_t>* texels) {
         std::unique_lock<std::mutex> lock(mutex);
         decodedSignal.wait(lock, [&] { return done[i]; });
         *image = std::move(images[i]);
+        *texels = std::move(imageTexels[i]);
         return decoded[i];
     }
 
@@ -104,9 +115,13 @@ private:
             if (i >= ART_PICTURE_COUNT) return;
             KImage image;
             bool ok = DecodeImageFile(artPictures[i].file, &image);
+            // The texture's square too, which is as much work again as the decoding.
+            std::vector<uint32_t> texels;
+            if (ok) texels = PictureTexels(image.pixels.data(), image.width, image.height);
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 images[i] = std::move(image);
+                imageTexels[i] = std::move(texels);
                 decoded[i] = ok;
                 done[i] = true;
             }
@@ -118,22 +133,27 @@ private:
     std::mutex mutex;
     std::condition_variable decodedSignal;
     KImage images[ART_PICTURE_COUNT];
+    std::vector<uint32_t> imageTexels[ART_PICTURE_COUNT];
     bool decoded[ART_PICTURE_COUNT] = {};
     bool done[ART_PICTURE_COUNT] = {};
     std::vector<std::thread> workers;
 };
 
+// The decoder started ahead of the game window, until LoadArt takes it.
+std::unique_ptr<ArtDecoder> earlyDecoder;
+
 // A picture keeps a pointer to the pixels it was made from, so they live as long as the art.
 std::vector<uint32_t> artPixels[PICTURE_SLOT_COUNT];
 
-// The same slot LoadPicture would fill, from pixels decoded already: the picture made with
-// every alpha as decoded (an opaque file decodes with alpha 255), smoothing on.
-void FillSlot(int slot, KImage& image) {
+// The same slot LoadPicture would fill, from pixels decoded already and their texture's
+// texels: the picture made with every alpha as decoded (an opaque file decodes with alpha
+// 255), smoothing on.
+void FillSlot(int slot, KImage& image, std::vector<uint32_t>& texels) {
     FreePicture(slot);
     artPixels[slot] = std::move(image.pixels);
     KGraphicBase* picture = CreateGraphic();
     if (picture == nullptr) return;
-    if (!picture->MakeImageFromPixels(artPixels[slot].data(), image.width, image.height, true)) {
+    if (!picture->MakeImageFromTexels(artPixels[slot].data(), image.width, image.height, texels)) {
         delete picture;
         artPixels[slot].clear();
         return;
@@ -150,6 +170,7 @@ void ShowLoadingScreen() {
     DrawPicture(LOGO_SLOT, LOGO_X, LOGO_Y, PICTURE_OPAQUE);
     if (KBitmapFont* font = shellObjects.smallFont)
         font->DrawTextCentered("Loading data, please wait...", 0, window->Width(), LOADING_Y);
+    window->ForgetFramePace();
     PresentShellFrame();
 }
 
@@ -160,6 +181,14 @@ void SetFrameSize(int slot, int width, int height) {
 }
 
 } // namespace
+
+void StartArtDecoding() {
+    if (decodeThreads != 0 && !earlyDecoder) earlyDecoder = std::make_unique<ArtDecoder>();
+}
+
+void StopArtDecoding() {
+    earlyDecoder.reset();
+}
 
 void SetArtDecodeThreads(unsigned threads) {
     decodeThreads = std::min(threads, DECODE_THREADS);
@@ -181,16 +210,19 @@ bool LoadArt(std::string* problem) {
     };
     if (problem) problem->clear();
     if (!LoadPicture(LOGO_SLOT, LOGO_PICTURE, 0)) missing(LOGO_PICTURE);
+    MarkStartupStage("logo");
     ShowLoadingScreen();
+    MarkStartupStage("loading screen");
     for (const ArtPicture& picture : windowPictures)
         if (!LoadPicture(picture.slot, picture.file, 0)) missing(picture.file);
+    MarkStartupStage("window pictures");
     if (!jinglePlayed) {
         jinglePlayed = true;
         PlayMusic("data/snd/makersound.ogg", false);
     }
+    MarkStartupStage("jingle");
     ShowLoadingScreen();
-    // The logo and the window pictures were decoded here first, so every decoder the
-    // threads need is set up before they start.
+    MarkStartupStage("loading screen again");
     if (decodeThreads == 0) {
         for (const ArtPicture& picture : artPictures) {
             if (!LoadPicture(picture.slot, picture.file, 0)) missing(picture.file);
@@ -201,12 +233,14 @@ bool LoadArt(std::string* problem) {
         SetFrameSize(BOXERS_SLOT, BOXERS_FRAME_SIDE, BOXERS_FRAME_SIDE);
         return !problem || problem->empty();
     }
-    ArtDecoder decoder;
+    std::unique_ptr<ArtDecoder> decoder = std::move(earlyDecoder);
+    if (!decoder) decoder = std::make_unique<ArtDecoder>();
     for (int i = 0; i < ART_PICTURE_COUNT; ++i) {
         const ArtPicture& picture = artPictures[i];
         KImage image;
-        if (decoder.Take(i, &image)) {
-            FillSlot(picture.slot, image);
+        std::vector<uint32_t> texels;
+        if (decoder->Take(i, &image, &texels)) {
+            FillSlot(picture.slot, image, texels);
         } else {
             FreePicture(picture.slot); // a picture that fails leaves its slot empty
             missing(picture.file);

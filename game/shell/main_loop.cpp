@@ -101,6 +101,7 @@ bool GenerateWorldOnScreen() {
         window->SetBackgroundColor(0, 0, 0, 1);
         window->SetView(0, 0, 0, 1, true);
         window->SetBackgroundColor(0, 0, 0, 0);
+        window->ForgetFramePace(); // the new world's black frame waits for no frame before it
         PresentShellFrame();
     }
     return made;

@@ -2,7 +2,9 @@
 /** @file startup.cpp Start-up and shut-down in their fixed order, and the window event hook. */
 #include "game/shell/startup.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "engine/clock.h"
@@ -35,6 +37,8 @@ constexpr int LAUNCHER_WIDTH = 400, LAUNCHER_HEIGHT = 300;
 constexpr int GAME_DEPTH = 32;
 constexpr int SMALL_FONT_GAP = 10, BIG_FONT_GAP = 5;
 constexpr uint32_t BETWEEN_WINDOWS_MS = 100;
+constexpr size_t MAX_STARTUP_STAGES = 64;
+std::vector<StartupStage> startupStages;
 // The boxer model's lamp: ambient and diffuse strengths (Begin3D's own are 1 and 1).
 constexpr float BOXER_LIGHT_AMBIENT = 0.55f, BOXER_LIGHT_DIFFUSE = 0.75f;
 
@@ -114,6 +118,7 @@ bool RunLauncher() {
 }
 
 void TearDown() {
+    StopArtDecoding();
     DeleteFonts();
     if (shellObjects.window != nullptr) shellObjects.window->SetEventHook(nullptr);
     FreePointers();
@@ -151,6 +156,56 @@ bool ShellEventHook(const KEvent& event) {
     return true;
 }
 
+void MarkStartupStage(const char* name) {
+    if (startupStages.size() >= MAX_STARTUP_STAGES) return;
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    const double wall = std::chrono::duration<double, std::milli>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    startupStages.push_back({name, wall, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6});
+}
+
+const std::vector<StartupStage>& StartupStages() {
+    return startupStages;
+}
+
+void ClearStartupStages() {
+    startupStages.clear();
+}
+
+bool PrepareGameWindow(KDisplayWindow* window, std::string& damaged) {
+    shellObjects.window = window;
+    shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
+    shellObjects.bigFont = MakeFont("data/gfx/font2.png", digitGlyphs, BIG_FONT_GAP);
+    MarkStartupStage("fonts");
+    // The files were whole when the game started; one that fails now was damaged since.
+    if (!LoadArt(&damaged)) return false;
+    MarkStartupStage("art");
+    if (!GenerateWorldOnScreen()) return false;
+    MarkStartupStage("world");
+    LoadTexts(prefs.language);
+    shell.screen = SCREEN_TITLE;
+    EnterScreen();
+    MarkStartupStage("title entered");
+    LoadPointers();
+    HideSystemCursor();
+    shellObjects.boxerModel = CreateMesh3D();
+    if (shellObjects.boxerModel != nullptr) {
+        if (!shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false))
+            ReportSkippedFile("data/boxer01.k3d", "it is missing or damaged; no boxer is shown");
+        // A softer lamp than the full white one: the figure keeps its shading and the
+        // texture's colours instead of washing out toward white.
+        shellObjects.boxerModel->SetLight(BOXER_LIGHT_AMBIENT, BOXER_LIGHT_DIFFUSE);
+    }
+    shellObjects.portrait = CreateGraphic();
+    MarkStartupStage("pointers and model");
+    window->SetEventHook(ShellEventHook);
+    // The title's first frame goes out as soon as it is drawn; the pace starts from it.
+    window->ForgetFramePace();
+    return true;
+}
+
 int RunGame(const StartOptions& options) {
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "korvanta: no display: no window can be opened here\n");
@@ -171,6 +226,8 @@ int RunGame(const StartOptions& options) {
     ReadSettings();
     RemoveUnfinishedSaves();
 
+    // Decoded while the sounds load and the launcher waits for the player.
+    StartArtDecoding();
     HideSystemCursor();
     LoadSounds();
     ApplySettingsVolumes();
@@ -180,10 +237,12 @@ int RunGame(const StartOptions& options) {
     shell.launcherDone = 0;
     if (!RunLauncher()) {
         std::fprintf(stderr, "korvanta: the launcher window could not be opened\n");
+        StopArtDecoding();
         FreeSounds();
         return RUN_NO_DISPLAY;
     }
     if (shell.quit) {
+        StopArtDecoding();
         FreeSounds();
         return ScriptExitStatus();
     }
@@ -196,35 +255,16 @@ int RunGame(const StartOptions& options) {
         std::fprintf(stderr, "korvanta: the game window could not be opened with the %s\n",
                      openGL ? "OpenGL renderer" : "software renderer");
         StopScript();
+        StopArtDecoding();
         FreeSounds();
         return RUN_NO_GAME_WINDOW;
     }
-    shellObjects.window = window;
-
-    shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
-    shellObjects.bigFont = MakeFont("data/gfx/font2.png", digitGlyphs, BIG_FONT_GAP);
-    // The files were whole when the game started; one that fails now was damaged since.
-    if (!LoadArt(&damaged) || !GenerateWorldOnScreen()) {
+    if (!PrepareGameWindow(window, damaged)) {
         if (!damaged.empty()) ShowMessage("Korvanta cannot go on", damaged.c_str());
         StopScript();
         TearDown();
         return RUN_NO_DATA;
     }
-    LoadTexts(prefs.language);
-    shell.screen = SCREEN_TITLE;
-    EnterScreen();
-    LoadPointers();
-    HideSystemCursor();
-    shellObjects.boxerModel = CreateMesh3D();
-    if (shellObjects.boxerModel != nullptr) {
-        if (!shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false))
-            ReportSkippedFile("data/boxer01.k3d", "it is missing or damaged; no boxer is shown");
-        // A softer lamp than the full white one: the figure keeps its shading and the
-        // texture's colours instead of washing out toward white.
-        shellObjects.boxerModel->SetLight(BOXER_LIGHT_AMBIENT, BOXER_LIGHT_DIFFUSE);
-    }
-    shellObjects.portrait = CreateGraphic();
-    window->SetEventHook(ShellEventHook);
 
     RunMainLoop();
 

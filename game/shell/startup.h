@@ -8,6 +8,7 @@
 #include <vector>
 
 struct KEvent;
+class KDisplayWindow;
 
 // What the command line asks of this run. The preferences decide what it leaves open.
 struct StartOptions {
@@ -43,6 +44,27 @@ bool LoadArt(std::string* problem = nullptr);
 // The pictures the game cannot do without: the launcher's, the logo, the pointers and the
 // shared art.
 std::vector<const char*> SharedArtFiles();
+// Starts decoding the shared art on threads of its own, ahead of LoadArt, which takes what
+// they decoded (or decodes itself when nothing was started). Stopped unless LoadArt took it.
+void StartArtDecoding();
+void StopArtDecoding();
 // How many threads decode the art (at most 3; 0 decodes each picture on the main thread as
 // it is loaded, for comparison).
 void SetArtDecodeThreads(unsigned threads);
+
+// The game window's part of the start-up, from its fonts to the title entered, its pointers
+// and the boxer's model: everything before the first title frame. False when a file the game
+// needs could not be read; damaged then names it (or is empty when nothing can be said).
+bool PrepareGameWindow(KDisplayWindow* window, std::string& damaged);
+
+// Where the start-up's time goes: each stage noted as it ends (at most 64 a run, until
+// cleared) with the steady clock's milliseconds and the main thread's processor time, so
+// waiting tells itself from working. Read by the start-up bench.
+struct StartupStage {
+    const char* name;
+    double ms;
+    double cpuMs;
+};
+void MarkStartupStage(const char* name);
+const std::vector<StartupStage>& StartupStages();
+void ClearStartupStages();

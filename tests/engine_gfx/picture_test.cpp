@@ -212,6 +212,33 @@ TEST_P(PictureTest, TheTransparentColourBecomesClearAtLoad) {
     EXPECT_EQ(At(11, 11).r, 255);
 }
 
+// A picture whose texture was made ahead (on a decoding thread) is the picture made from its
+// pixels: drawn smoothed, stretched and blended over its clear edge, the frames agree. With a
+// colour key set the key still clears its pixels.
+TEST_P(PictureTest, TexelsMadeAheadDrawAsThePixelsDo) {
+    pixelStore.push_back(PositionPixels(40, 24));
+    for (size_t i = 0; i < pixelStore.back().size(); i += 3) pixelStore.back()[i] &= 0x7fffffffu;
+    std::vector<uint32_t> texels = PictureTexels(pixelStore.back().data(), 40, 24);
+    std::unique_ptr<KGraphicBase> ahead(CreateGraphic());
+    ASSERT_TRUE(ahead->MakeImageFromTexels(pixelStore.back().data(), 40, 24, texels));
+    ahead->DrawRegionStretched(0, 0, 40, 24, 10, 10, 170, 130, 1, 0, false, false, 0, 0);
+    ahead->DrawRegionBlended(0, 0, 40, 24, 300, 10);
+    const std::vector<uint32_t> madeAhead = Frame();
+    Clear(0, 0, 0);
+    std::unique_ptr<KGraphicBase> plain(CreateGraphic());
+    ASSERT_TRUE(plain->MakeImageFromPixels(pixelStore.back().data(), 40, 24, true));
+    plain->DrawRegionStretched(0, 0, 40, 24, 10, 10, 170, 130, 1, 0, false, false, 0, 0);
+    plain->DrawRegionBlended(0, 0, 40, 24, 300, 10);
+    EXPECT_EQ(Frame(), madeAhead);
+
+    pixelStore.emplace_back(16, 0xff00ff00u);
+    texels = PictureTexels(pixelStore.back().data(), 4, 4);
+    std::unique_ptr<KGraphicBase> keyed(CreateGraphic());
+    keyed->SetTransparentColor(true, 0, 255, 0);
+    ASSERT_TRUE(keyed->MakeImageFromTexels(pixelStore.back().data(), 4, 4, texels));
+    EXPECT_EQ(pixelStore.back()[0], 0u) << "the key clears the pixels as MakeImageFromPixels does";
+}
+
 TEST_P(PictureTest, LinesStartAPixelUpAndLeftAndPointsLightOnePixel) {
     auto picture = Solid(4, 4, 0xffffffffu);
     picture->DrawLine(100, 100, 120, 100, 1, 1, 1, 1);

@@ -55,6 +55,12 @@ public:
         position += n;
     }
     void At(size_t offset) { layoutHolds = layoutHolds && position == offset; }
+    template <size_t N, typename Walk>
+    void Record(Walk&& walk) {
+        const size_t start = position;
+        walk(*this);
+        layoutHolds = layoutHolds && position == start + N;
+    }
 
 private:
     void Note(const void* address, int width) {
