@@ -56,7 +56,7 @@ protected:
         SetOpenGLRenderer(false);
         Srand(9);
         // Names as long as the world's tables hold, so the widest lines are the ones drawn.
-        MakeWorld(48, 47, 4);
+        MakeWorld(48, 47, 2);
         Name(PLAYER, 1, "Maximilianus", "Wolfenbargersonn");
         Name(OPPONENT, 2, "Bartholomeus", "Vandermeulenbroek");
         fakeNow = 1000;
