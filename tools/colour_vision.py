@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Shows screenshots as players with the common colour-vision deficiencies see them.
 
-    tools/colour_vision.py OUT_DIR SHOT.png [SHOT.png ...]
+    tools/colour_vision.py OUT_DIR SHOT.png|SHOT_DIR [...]
 
-For each shot writes OUT_DIR/<name>.cvd.png: the original and its protanopia, deuteranopia
+A folder stands for every PNG in it (tools/review_shots.py --colour-vision runs this over
+the shots of every screen and puts the results on contact sheets). For each shot writes OUT_DIR/<name>.cvd.png: the original and its protanopia, deuteranopia
 and tritanopia simulations side by side (halved), so a look tells whether colour alone
 carries a meaning. The simulation works in linear RGB with the full-severity matrices of the
 physiologically based model (Machado, Oliveira and Fernandes, 2009).
 """
+import glob
 import os
 import sys
 
@@ -61,7 +63,10 @@ def main(argv):
         return 2
     out_dir = argv[1]
     os.makedirs(out_dir, exist_ok=True)
+    shots = []
     for path in argv[2:]:
+        shots += sorted(glob.glob(os.path.join(path, "*.png"))) if os.path.isdir(path) else [path]
+    for path in shots:
         name = os.path.splitext(os.path.basename(path))[0]
         sheet(Image.open(path)).save(os.path.join(out_dir, name + ".cvd.png"))
     return 0

@@ -213,7 +213,7 @@ void DrawFightScreen() {
     DrawBannersAndCount();
     if (font != nullptr) {
         if (fight.view == VIEW_COMMENTARY) {
-            DrawCommentaryHeader(font);
+            DrawCommentaryHeader(font, true);
         } else {
             DrawCaption(font);
             DrawDamageNumbers(font);

@@ -43,6 +43,6 @@ void DrawCaption(KBitmapFont* font);
 void DrawDamageNumbers(KBitmapFont* font);
 
 // The commentary view: the header under the list, the "continue" picture once the round or
-// the fight is over, and the framed list.
-void DrawCommentaryHeader(KBitmapFont* font);
+// the fight is over (where a click goes on: `offerContinue`), and the framed list.
+void DrawCommentaryHeader(KBitmapFont* font, bool offerContinue);
 void DrawCommentaryList(KBitmapFont* font);

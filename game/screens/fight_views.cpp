@@ -108,16 +108,18 @@ void DrawDamageNumbers(KBitmapFont* font) {
         const float* c = DAMAGE_COLOUR[n.side == PLAYER_SIDE ? PLAYER_SIDE : OPPONENT_SIDE];
         font->SetColor(c[0], c[1], c[2], n.life > 1 ? 1 : n.life);
         const ScreenPoint at = RingToScreen(n.x, n.z);
+        // A figure that has drifted to the frame's edge is gone rather than cut in half by it.
+        if (at.x < 0 || at.y < 0) continue;
         font->DrawNumberLeft(static_cast<int>(5 * n.strength), static_cast<int>(at.x),
                              static_cast<int>(at.y));
     }
     font->SetColor(1, 1, 1, 1);
 }
 
-void DrawCommentaryHeader(KBitmapFont* font) {
+void DrawCommentaryHeader(KBitmapFont* font, bool offerContinue) {
     DrawCaptionLines(font, CommentaryHeader(fight));
     font->SetColor(1, 1, 1, 1);
-    const ContinuePicture shown = ContinueShown(fight);
+    const ContinuePicture shown = offerContinue ? ContinueShown(fight) : CONTINUE_NONE;
     if (shown == CONTINUE_NONE) return;
     DrawSprite(PICTURE_SLOT_FIGHT, CONTINUE_SOURCE_X,
                shown == CONTINUE_FIGHT_OVER ? CONTINUE_FIGHT_SOURCE_Y : CONTINUE_ROUND_SOURCE_Y,

@@ -80,6 +80,7 @@ constexpr int BOOKED_X = 0, BOOKED_Y = 632, BOOKED_WIDTH = 354, BOOKED_HEIGHT = 
 // The list: twenty rows of 17 pixels from y 124, the bar from x 433 to 756.
 constexpr int LIST_X1 = 433, LIST_X2 = 756, LIST_TOP = 124, ROW_STEP = 17, ROW_HEIGHT = 16;
 constexpr int PICK_X2 = 755, PICK_Y2 = 459;
+constexpr float OPPONENT_FRAME = 0.96f; // the grey of the chosen opponent's frame
 constexpr int NAME_X = 485, NAME_WIDTH = 140;
 // The own boxer's name stays within x 130..330, the opponent's line inside the panel.
 constexpr float OWN_NAME_WIDTH = 200, OPPONENT_LINE_WIDTH = 360;
@@ -216,9 +217,17 @@ void DrawRow(KBitmapFont* font, KGraphicBase* painter, int i, float pulse, int h
                 painter->FillRectangle(LIST_X1, top, LIST_X2 + 1, bottom, 0.3f, 0.3f, 0.3f, 1);
         }
         if (i == hovered) painter->FillRectangle(LIST_X1, top, LIST_X2 + 1, bottom, 0, 0, 0, 1);
-        if (boxer == world.opponent)
+        if (boxer == world.opponent) {
             painter->FillRectangle(LIST_X1, top, LIST_X2 + 1, bottom, 0.24f * pulse, 0.7f * pulse,
                                    0.44f * pulse, 1);
+            // A light frame too: to an eye that mixes red and green, the opponent's bar and
+            // the own boxer's are one olive shade.
+            const float c = OPPONENT_FRAME;
+            painter->FillRectangle(LIST_X1, top, LIST_X2 + 1, top + 1, c, c, c, 1);
+            painter->FillRectangle(LIST_X1, bottom - 1, LIST_X2 + 1, bottom, c, c, c, 1);
+            painter->FillRectangle(LIST_X1, top, LIST_X1 + 1, bottom, c, c, c, 1);
+            painter->FillRectangle(LIST_X2, top, LIST_X2 + 1, bottom, c, c, c, 1);
+        }
     }
     // Those the selected boxer may challenge stand out in blue, and a bar at the row's left
     // edge marks them for an eye that does not tell the blue apart.

@@ -103,7 +103,7 @@ void DrawReplayCards(KBitmapFont* font, const CardRow* rows, int count, bool ove
     CardTotals(rows, count, totals);
     const int totalY = FIRST_ROW_Y + ROW_STEP * MAX_ROUNDS + 6;
     Colour(font, GOLD);
-    font->DrawTextLeft("Total", COLUMN_ROUND - 6, totalY);
+    font->DrawTextLeft("Total", COLUMN_ROUND, totalY);
     for (int j = 0; j < JUDGE_COUNT; ++j)
         font->DrawTextLeft(Pair(totals[j][PLAYER_SIDE], totals[j][OPPONENT_SIDE]).c_str(),
                            COLUMN_JUDGE + JUDGE_STEP * j, totalY);

@@ -162,7 +162,8 @@ void DrawReplayedFight(KBitmapFont* font) {
     if (!screen.cards) DrawBannersAndCount();
     if (font != nullptr && !screen.cards) {
         if (screen.view == VIEW_COMMENTARY) {
-            DrawCommentaryHeader(font);
+            // A replay goes on by itself and back by its own button: no picture asks for a click.
+            DrawCommentaryHeader(font, false);
             DrawCommentaryList(font);
             if (playedView == VIEW_RING) {
                 font->SetColor(0.94f, 0.81f, 0.42f, 1);
@@ -227,6 +228,9 @@ int ReplaySpeedShown() {
 }
 int ReplayCardsShown() {
     return screen.cards ? 1 : 0;
+}
+int ReplayViewShown() {
+    return screen.view;
 }
 
 void EnterReplayScreen() {

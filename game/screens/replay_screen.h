@@ -21,6 +21,8 @@ int ReplayOverShown();
 int ReplayFaithfulShown();
 int ReplaySpeedShown();
 int ReplayCardsShown();
+// The view the replay shows the fight in (VIEW_RING or VIEW_COMMENTARY).
+int ReplayViewShown();
 
 // The cards panel over the left of the screen (replay_cards_panel.cpp): the rows so far with
 // each judge's scores and what the round held, the totals, and the ending.

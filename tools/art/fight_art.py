@@ -115,8 +115,9 @@ def result_scene(out, name, pose, seed):
         # his corner: the post, the ropes running off both ways, the stool and a bucket
         scenery.ring_ropes(c, 0, 400, 250, colour=(80, 100, 150), spacing=44, sag=6)
         scenery.ring_ropes(c, 400, 800, 250, colour=(80, 100, 150), spacing=44, sag=6)
-        c.rect(386, 200, 28, 250, rgba((36, 60, 110)), radius=8)
-        c.rect(390, 206, 8, 230, (255, 255, 255, 40), radius=4)
+        # the post stands well above his head, so its top does not read as a cap on it
+        c.rect(386, 120, 28, 330, rgba((36, 60, 110)), radius=8)
+        c.rect(390, 126, 8, 310, (255, 255, 255, 40), radius=4)
         c.polygon([(318, 398), (326, 380), (474, 380), (482, 398)], rgba((90, 64, 44)))   # the stool
         for lx in (330, 456):
             c.rect(lx, 396, 14, 76, rgba((70, 50, 34)))

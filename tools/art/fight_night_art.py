@@ -113,12 +113,19 @@ def body_part(c, x, y, k, severity):
     sk = SKIN
     dk = mix(sk, (0, 0, 0), 0.3)
     cx, cy = x + 86, y + 50
-    if k == 0:  # head in profile with the hair
+    if k == 0:  # head in profile, looking left: brow, eye, nose and mouth, the ear and the hair
+        hair = rgba((32, 24, 20))
+        c.rect(cx - 8, cy + 26, 24, 22, rgba(dk))
         c.ellipse(cx - 30, cy - 36, 60, 70, rgba(sk))
-        c.ellipse(cx - 32, cy - 38, 62, 34, rgba((32, 24, 20)))
-        c.ellipse(cx + 22, cy - 6, 14, 20, rgba(dk))
-        c.rect(cx - 12, cy + 28, 24, 20, rgba(dk))
-        spots = ((cx - 14, cy - 12), (cx + 8, cy + 4), (cx - 2, cy - 24))
+        c.polygon([(cx - 29, cy - 6), (cx - 39, cy + 9), (cx - 28, cy + 12)], rgba(sk))
+        c.ellipse(cx - 30, cy - 40, 62, 26, hair)
+        c.ellipse(cx + 4, cy - 34, 28, 48, hair)
+        c.ellipse(cx + 2, cy - 8, 12, 18, rgba(dk))
+        c.rect(cx - 27, cy - 14, 13, 3, rgba((40, 28, 22)), radius=1)
+        c.ellipse(cx - 24, cy - 9, 9, 6, rgba((245, 240, 235)))
+        c.ellipse(cx - 24, cy - 8, 4, 4, rgba((40, 30, 25)))
+        c.rect(cx - 28, cy + 20, 10, 3, rgba((120, 60, 50)), radius=1)
+        spots = ((cx - 16, cy - 20), (cx + 12, cy + 8), (cx - 4, cy - 26))
     elif k == 1:  # face: eyes, brows, nose, mouth
         c.ellipse(cx - 32, cy - 40, 64, 80, rgba(sk))
         for ex in (-14, 14):
@@ -129,8 +136,9 @@ def body_part(c, x, y, k, severity):
         c.rect(cx - 10, cy + 18, 20, 4, rgba((120, 60, 50)), radius=2)
         spots = ((cx - 14, cy - 10), (cx + 14, cy - 10), (cx + 2, cy + 20))
     elif k == 2:  # torso
-        c.polygon([(cx - 42, cy - 40), (cx + 42, cy - 40), (cx + 30, cy + 44), (cx - 30, cy + 44)], rgba(sk))
-        c.line([(cx, cy - 36), (cx, cy + 40)], rgba(dk), width=2)
+        # the shoulders clear of the painted word
+        c.polygon([(cx - 36, cy - 27), (cx + 36, cy - 27), (cx + 28, cy + 44), (cx - 28, cy + 44)], rgba(sk))
+        c.line([(cx, cy - 24), (cx, cy + 40)], rgba(dk), width=2)
         for yy in (-22, -6, 10):
             c.arc(cx - 26, cy + yy, 24, 12, 200, 340, rgba(dk), width=2)
             c.arc(cx + 2, cy + yy, 24, 12, 200, 340, rgba(dk), width=2)

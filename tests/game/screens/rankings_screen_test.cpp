@@ -6,6 +6,8 @@
  *  text lands where the art leaves room for it. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -235,6 +237,52 @@ TEST_F(RankingsDrawing, TheScoutsBlurLeavesTheWorldsDrawsAloneFrameAfterFrame) {
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(Part(Frame(), 50, 312, 410, 375), first) << "frame " << frame;
     EXPECT_EQ(RandomState(), generator);
+}
+
+namespace {
+
+// The relative luminance of a 0xAARRGGBB pixel: what an eye that confuses hues still sees.
+double Luminance(uint32_t pixel) {
+    const auto linear = [](uint32_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((pixel >> 16) & 255) + 0.7152 * linear((pixel >> 8) & 255) +
+           0.0722 * linear(pixel & 255);
+}
+
+// The middling luminance along the top pixel line of list row i, clear of its text.
+double RowEdgeLuminance(const std::vector<uint32_t>& frame, int i) {
+    std::vector<double> line;
+    for (int x = 440; x <= 750; ++x) line.push_back(Luminance(frame[(124 + 17 * i) * 800 + x]));
+    std::nth_element(line.begin(), line.begin() + line.size() / 2, line.end());
+    return line[line.size() / 2];
+}
+
+} // namespace
+
+// The own boxer's bar is red and the chosen opponent's green: they must differ by more than
+// hue, by the contrast asked of the parts of an interface (3:1).
+TEST_F(RankingsDrawing, TheChosenOpponentStandsApartFromTheOwnBoxerByMoreThanHue) {
+    shell.screen = SCREEN_RANKINGS;
+    world.selectedSlot = 0;
+    EnterScreen();
+    const int own = world.manager.stable[0];
+    world.opponent = static_cast<int16_t>(BoxerOfRank(world.boxers[own].rank - 2));
+    int ownRow = -1, opponentRow = -1;
+    for (int i = 0; i < 20; ++i) {
+        const int boxer = world.rankingRows[RankingsPageStart() + i];
+        if (boxer == own) ownRow = i;
+        if (boxer == world.opponent) opponentRow = i;
+    }
+    ASSERT_GE(ownRow, 0);
+    ASSERT_GE(opponentRow, 0);
+    const std::vector<uint32_t> frame = Frame();
+    const double ownEdge = RowEdgeLuminance(frame, ownRow);
+    const double opponentEdge = RowEdgeLuminance(frame, opponentRow);
+    const double lighter = std::max(ownEdge, opponentEdge),
+                 darker = std::min(ownEdge, opponentEdge);
+    EXPECT_GE((lighter + 0.05) / (darker + 0.05), 3.0) << ownEdge << " against " << opponentEdge;
 }
 
 namespace {
