@@ -113,6 +113,30 @@ bool RunLauncher() {
     return true;
 }
 
+// The window as the player left it last time: its scaling, and its windowed place and size
+// when they still fit a display of this desktop.
+void ApplyWindowSettings(KDisplayWindow* window) {
+    window->SetFrameScaling(settings.integerScaling ? FRAME_SCALING_INTEGER : FRAME_SCALING_SMOOTH);
+    if (!SettingsKeepWindow(settings)) return;
+    WindowGeometry kept;
+    kept.x = settings.windowX;
+    kept.y = settings.windowY;
+    kept.width = settings.windowWidth;
+    kept.height = settings.windowHeight;
+    window->RestoreWindowedGeometry(kept);
+}
+
+// On the way out: the windowed place and size for the next start.
+void KeepWindowSettings(KDisplayWindow* window) {
+    WindowGeometry now;
+    if (window == nullptr || !window->WindowedGeometry(&now)) return;
+    settings.windowX = now.x;
+    settings.windowY = now.y;
+    settings.windowWidth = now.width;
+    settings.windowHeight = now.height;
+    WriteSettings(); // quiet: a folder that cannot be written keeps nothing, as for the keys
+}
+
 void TearDown() {
     DeleteFonts();
     if (shellObjects.window != nullptr) shellObjects.window->SetEventHook(nullptr);
@@ -200,6 +224,7 @@ int RunGame(const StartOptions& options) {
         return RUN_NO_GAME_WINDOW;
     }
     shellObjects.window = window;
+    ApplyWindowSettings(window);
 
     shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
     shellObjects.bigFont = MakeFont("data/gfx/font2.png", digitGlyphs, BIG_FONT_GAP);
@@ -227,6 +252,7 @@ int RunGame(const StartOptions& options) {
     window->SetEventHook(ShellEventHook);
 
     RunMainLoop();
+    KeepWindowSettings(shellObjects.window);
 
     StopScript();
     TearDown();
