@@ -123,7 +123,13 @@ void ApplyWindowSettings(KDisplayWindow* window) {
     kept.y = settings.windowY;
     kept.width = settings.windowWidth;
     kept.height = settings.windowHeight;
-    window->RestoreWindowedGeometry(kept);
+    if (window->RestoreWindowedGeometry(kept)) return;
+    // A place no display shows any more is forgotten, not written back with the next change.
+    const Settings defaults;
+    settings.windowX = defaults.windowX;
+    settings.windowY = defaults.windowY;
+    settings.windowWidth = defaults.windowWidth;
+    settings.windowHeight = defaults.windowHeight;
 }
 
 // On the way out: the windowed place and size for the next start.

@@ -34,6 +34,14 @@ int WindowScaling() {
     return shellObjects.window != nullptr ? shellObjects.window->FrameScalingMode() : -1;
 }
 
+// The game window's windowed place or size as "A B" ("" with none known).
+std::string WindowGeometryText(bool size) {
+    WindowGeometry g;
+    if (shellObjects.window == nullptr || !shellObjects.window->WindowedGeometry(&g)) return "";
+    return size ? std::to_string(g.width) + " " + std::to_string(g.height)
+                : std::to_string(g.x) + " " + std::to_string(g.y);
+}
+
 int AttributeSum() {
     int sum = 0;
     for (int16_t a : world.manager.attributes) sum += a;
@@ -80,6 +88,8 @@ constexpr Probe probes[] = {
     {"settings-effects-volume", false, [] { return ProbeNumber(settings.effectsVolume); }},
     {"settings-integer-scaling", false, [] { return ProbeNumber(settings.integerScaling); }},
     {"window-scaling", false, [] { return ProbeNumber(WindowScaling()); }},
+    {"window-place", true, [] { return WindowGeometryText(false); }},
+    {"window-size", true, [] { return WindowGeometryText(true); }},
     {"settings-file", true, [] { return SettingsOnDiskText(); }},
     {"prefs-windowed", false, [] { return ProbeNumber(prefs.windowed); }},
     {"prefs-renderer", false, [] { return ProbeNumber(prefs.useSoftwareRenderer); }},
