@@ -155,6 +155,46 @@ FrameRect LetterboxRect(int windowW, int windowH, int frameW, int frameH) {
     return {(windowW - w) / 2, (windowH - h) / 2, w, h};
 }
 
+FrameRect ScaledFrameRect(int windowW, int windowH, int frameW, int frameH, int scaling) {
+    if (scaling == FRAME_SCALING_INTEGER && windowW > 0 && windowH > 0 && frameW > 0 &&
+        frameH > 0) {
+        const int multiple = std::min(windowW / frameW, windowH / frameH);
+        if (multiple >= 1) {
+            const int w = frameW * multiple, h = frameH * multiple;
+            return {(windowW - w) / 2, (windowH - h) / 2, w, h};
+        }
+    }
+    return LetterboxRect(windowW, windowH, frameW, frameH);
+}
+
+bool GeometryFitsDisplays(const WindowGeometry& geometry, const FrameRect* displays,
+                          int displayCount, int minW, int minH) {
+    if (displays == nullptr || displayCount <= 0) return false;
+    if (geometry.width < minW || geometry.height < minH) return false;
+    int64_t left = displays[0].x, top = displays[0].y;
+    int64_t right = left + displays[0].width, bottom = top + displays[0].height;
+    for (int i = 1; i < displayCount; ++i) {
+        left = std::min<int64_t>(left, displays[i].x);
+        top = std::min<int64_t>(top, displays[i].y);
+        right = std::max<int64_t>(right, int64_t(displays[i].x) + displays[i].width);
+        bottom = std::max<int64_t>(bottom, int64_t(displays[i].y) + displays[i].height);
+    }
+    if (geometry.width > right - left || geometry.height > bottom - top) return false;
+    // Enough of the top edge on one display for the pointer to take the window by it.
+    constexpr int64_t GRIP = 64;
+    const int64_t gripNeeded = std::min<int64_t>(GRIP, geometry.width);
+    for (int i = 0; i < displayCount; ++i) {
+        const FrameRect& d = displays[i];
+        const bool topOnDisplay =
+            geometry.y >= d.y && int64_t(geometry.y) < int64_t(d.y) + d.height;
+        const int64_t overlap =
+            std::min(int64_t(geometry.x) + geometry.width, int64_t(d.x) + d.width) -
+            std::max<int64_t>(geometry.x, d.x);
+        if (topOnDisplay && overlap >= gripNeeded) return true;
+    }
+    return false;
+}
+
 void WindowToFrame(const FrameRect& rect, int frameW, int frameH, int wx, int wy, int* fx,
                    int* fy) {
     if (rect.width <= 0 || rect.height <= 0) {
@@ -344,7 +384,62 @@ void KDisplayWindow::DestroySdlWindow() {
 void KDisplayWindow::PlaceFrame() {
     int ww = width, wh = height;
     if (window) SDL_GetWindowSize(window, &ww, &wh);
-    placement = LetterboxRect(ww, wh, width, height);
+    placement = ScaledFrameRect(ww, wh, width, height, frameScaling);
+}
+
+void KDisplayWindow::SetFrameScaling(int scaling) {
+    frameScaling = scaling == FRAME_SCALING_INTEGER ? FRAME_SCALING_INTEGER : FRAME_SCALING_SMOOTH;
+    PlaceFrame();
+}
+
+bool KDisplayWindow::PresentIsSharp(const FrameRect& r) const {
+    if (r.width == width && r.height == height) return true;
+    return frameScaling == FRAME_SCALING_INTEGER && width > 0 && height > 0 &&
+           r.width % width == 0 && r.height % height == 0;
+}
+
+void KDisplayWindow::KeepWindowedGeometry() {
+    if (!window || fullScreen) return;
+    const uint32_t away = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN |
+                          SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if ((SDL_GetWindowFlags(window) & away) != 0) return;
+    WindowGeometry now;
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    if (now.width <= 0 || now.height <= 0) return;
+    windowedGeometry = now;
+    windowedGeometryKnown = true;
+}
+
+bool KDisplayWindow::WindowedGeometry(WindowGeometry* out) {
+    KeepWindowedGeometry();
+    if (!windowedGeometryKnown || out == nullptr) return false;
+    *out = windowedGeometry;
+    return true;
+}
+
+bool KDisplayWindow::RestoreWindowedGeometry(const WindowGeometry& geometry) {
+    if (!window) return false;
+    constexpr int MOST_DISPLAYS = 16;
+    FrameRect displays[MOST_DISPLAYS];
+    int count = 0;
+    const int listed = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < listed && count < MOST_DISPLAYS; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            displays[count++] = {bounds.x, bounds.y, bounds.w, bounds.h};
+    }
+    int minW = 1, minH = 1;
+    SDL_GetWindowMinimumSize(window, &minW, &minH);
+    if (!GeometryFitsDisplays(geometry, displays, count, minW, minH)) return false;
+    windowedGeometry = geometry;
+    windowedGeometryKnown = true;
+    if (!fullScreen) {
+        SDL_SetWindowSize(window, geometry.width, geometry.height);
+        SDL_SetWindowPosition(window, geometry.x, geometry.y);
+        PlaceFrame();
+    }
+    return true;
 }
 
 void KDisplayWindow::SetBackgroundColor(float r, float g, float b, float a) {
@@ -363,10 +458,14 @@ void KDisplayWindow::RequestQuit() {
 
 bool KDisplayWindow::SwitchFullScreen(bool wanted) {
     if (!window || wanted == fullScreen) return fullScreen;
+    if (wanted) KeepWindowedGeometry(); // what the window goes back to
     if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         return fullScreen;
     fullScreen = wanted;
-    if (!wanted) {
+    if (!wanted && windowedGeometryKnown) {
+        SDL_SetWindowSize(window, windowedGeometry.width, windowedGeometry.height);
+        SDL_SetWindowPosition(window, windowedGeometry.x, windowedGeometry.y);
+    } else if (!wanted) {
         SDL_SetWindowSize(window, width, height);
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
@@ -456,6 +555,9 @@ void KDisplayWindow::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_RESIZED)
                 PlaceFrame();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_MOVED)
+                KeepWindowedGeometry();
             break;
         default: break;
     }

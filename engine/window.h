@@ -50,6 +50,27 @@ struct FrameRect {
     int x, y, width, height;
 };
 FrameRect LetterboxRect(int windowW, int windowH, int frameW, int frameH);
+
+// How the frame is scaled onto the window at the present. Smooth fills the window as far as
+// the aspect allows, filtered; integer takes the largest whole multiple that fits (sharp
+// pixels, black bars around) and, in a window smaller than the frame, shrinks it as smooth
+// does, since no multiple fits.
+enum FrameScaling : int {
+    FRAME_SCALING_SMOOTH = 0,
+    FRAME_SCALING_INTEGER = 1,
+    FRAME_SCALING_COUNT = 2,
+};
+FrameRect ScaledFrameRect(int windowW, int windowH, int frameW, int frameH, int scaling);
+
+// A windowed window's place on the desktop and its size (the part inside its borders).
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// Whether a window of that geometry can be shown and grabbed on one of the displays: its
+// size no smaller than minW x minH nor larger than all displays together, and its top edge
+// on a display over at least a grip's width, so the title bar can be reached.
+bool GeometryFitsDisplays(const WindowGeometry& geometry, const FrameRect* displays,
+                          int displayCount, int minW, int minH);
 // A window position back to frame coordinates.
 void WindowToFrame(const FrameRect& rect, int frameW, int frameH, int wx, int wy, int* fx, int* fy);
 
@@ -126,6 +147,20 @@ public:
     const std::string& LastScreenshot() const { return lastScreenshot; }
     bool LastScreenshotWritten() const { return lastScreenshotWritten; }
     FrameRect FramePlacement() const { return placement; }
+    // The scaling the present uses (FRAME_SCALING_*); anything else counts as smooth.
+    void SetFrameScaling(int scaling);
+    int FrameScalingMode() const { return frameScaling; }
+    // Whether the frame shown at r is copied pixel for pixel (the same size, or a whole
+    // multiple in integer scaling) rather than filtered.
+    bool PresentIsSharp(const FrameRect& r) const;
+    // The windowed geometry: the window's own while windowed, the one it had before going
+    // fullscreen (or was given) otherwise. False when the window has never been windowed
+    // and was given none.
+    bool WindowedGeometry(WindowGeometry* out);
+    // Gives the window a windowed geometry kept from an earlier run: applied at once when
+    // windowed, on leaving fullscreen otherwise. False, and nothing changed, when it fits no
+    // display this desktop has now.
+    bool RestoreWindowedGeometry(const WindowGeometry& geometry);
 
 protected:
     explicit KDisplayWindow(bool openGL, bool withDepthBuffer);
@@ -134,6 +169,8 @@ protected:
     void DestroySdlWindow();
     // The drawable changed size: work out where the frame goes.
     virtual void PlaceFrame();
+    // Notes the window's geometry while it is windowed and neither maximised nor hidden.
+    void KeepWindowedGeometry();
     virtual void SwapFrame() = 0;
     virtual void DrawFade(float alpha) = 0;
     virtual void DrawOwnPointer();
@@ -160,6 +197,9 @@ protected:
     bool textureRectangle = false;
     bool hardwareAccelerated = false;
     FrameRect placement{0, 0, 0, 0};
+    int frameScaling = FRAME_SCALING_SMOOTH;
+    WindowGeometry windowedGeometry;
+    bool windowedGeometryKnown = false;
     uint64_t lastPresent = 0;
     bool frameOffscreen = false;
     int screenshotCount = 0;

@@ -213,7 +213,7 @@ void KDisplayWindowGL::PlaceFrame() {
     KDisplayWindow::PlaceFrame();
     int dw = width, dh = height;
     if (window) SDL_GL_GetDrawableSize(window, &dw, &dh);
-    drawablePlacement = LetterboxRect(dw, dh, width, height);
+    drawablePlacement = ScaledFrameRect(dw, dh, width, height, frameScaling);
     if (frameTarget != 0) {
         // The frame's own target is exactly the frame: the scaling happens at the present.
         drawableHeight = height;
@@ -316,9 +316,9 @@ void KDisplayWindowGL::SwapFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     fbo.bindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget);
-    const bool sameSize = r.width == width && r.height == height;
+    const bool sharp = PresentIsSharp(r);
     fbo.blitFramebuffer(0, 0, width, height, r.x, dh - r.y - r.height, r.x + r.width, dh - r.y,
-                        GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+                        GL_COLOR_BUFFER_BIT, sharp ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(window);
     fbo.bindFramebuffer(GL_FRAMEBUFFER, frameTarget);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

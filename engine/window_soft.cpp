@@ -103,7 +103,9 @@ void KDisplayWindowSoft::SwapFrame() {
     SDL_UpdateTexture(texture, nullptr, frame.pixels.data(), width * 4);
     int ow = width, oh = height;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    FrameRect r = LetterboxRect(ow, oh, width, height);
+    FrameRect r = ScaledFrameRect(ow, oh, width, height, frameScaling);
+    SDL_SetTextureScaleMode(texture,
+                            PresentIsSharp(r) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_Rect target{r.x, r.y, r.width, r.height};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);

@@ -38,15 +38,29 @@ struct Field {
     int Settings::*member;
     int lo, hi;
 };
-constexpr int SETTINGS_FIELD_COUNT = 3;
+// Far enough for any arrangement of displays; what no display shows now is refused when the
+// window is given its place.
+constexpr int MOST_WINDOW_POSITION = 32767;
+constexpr int SETTINGS_FIELD_COUNT = 8;
 constexpr Field fields[SETTINGS_FIELD_COUNT] = {
     {"music-volume", &Settings::musicVolume, 0, 100},
     {"effects-volume", &Settings::effectsVolume, 0, 100},
     {"muted", &Settings::muted, 0, 1},
+    {"window-x", &Settings::windowX, -MOST_WINDOW_POSITION, MOST_WINDOW_POSITION},
+    {"window-y", &Settings::windowY, -MOST_WINDOW_POSITION, MOST_WINDOW_POSITION},
+    {"window-width", &Settings::windowWidth, 1, SETTINGS_MOST_WINDOW_SIDE},
+    {"window-height", &Settings::windowHeight, 1, SETTINGS_MOST_WINDOW_SIDE},
+    {"integer-scaling", &Settings::integerScaling, 0, 1},
 };
+// The window's fields, which stand or fall together.
+constexpr int WINDOW_FIELD_FIRST = 3, WINDOW_FIELD_COUNT = 4;
 static_assert(sizeof fields / sizeof fields[0] == SETTINGS_FIELD_COUNT);
 
 } // namespace
+
+bool SettingsKeepWindow(const Settings& s) {
+    return s.windowWidth > 0 && s.windowHeight > 0;
+}
 
 std::string SettingsPath() {
     return std::string(UserDataFolder()) + "/settings";
@@ -54,6 +68,7 @@ std::string SettingsPath() {
 
 Settings SettingsFromText(const std::string& text) {
     Settings s;
+    bool read[SETTINGS_FIELD_COUNT] = {};
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -64,18 +79,36 @@ Settings SettingsFromText(const std::string& text) {
         const size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
         const std::string name = line.substr(0, equals), value = line.substr(equals + 1);
-        for (const Field& f : fields) {
+        for (int k = 0; k < SETTINGS_FIELD_COUNT; ++k) {
+            const Field& f = fields[k];
             int number = 0;
-            if (name == f.name && ReadNumber(value, f.lo, f.hi, &number)) s.*f.member = number;
+            if (name == f.name && ReadNumber(value, f.lo, f.hi, &number)) {
+                s.*f.member = number;
+                read[k] = true;
+            }
         }
     }
+    // A place without a size, or half a size, is no window to open.
+    for (int k = WINDOW_FIELD_FIRST; k < WINDOW_FIELD_FIRST + WINDOW_FIELD_COUNT; ++k)
+        if (!read[k]) {
+            const Settings defaults;
+            s.windowX = defaults.windowX;
+            s.windowY = defaults.windowY;
+            s.windowWidth = defaults.windowWidth;
+            s.windowHeight = defaults.windowHeight;
+            break;
+        }
     return s;
 }
 
 std::string SettingsText(const Settings& s) {
     std::string text;
-    for (const Field& f : fields)
-        text += std::string(f.name) + "=" + std::to_string(s.*f.member) + "\n";
+    for (int k = 0; k < SETTINGS_FIELD_COUNT; ++k) {
+        const bool windowField =
+            k >= WINDOW_FIELD_FIRST && k < WINDOW_FIELD_FIRST + WINDOW_FIELD_COUNT;
+        if (windowField && !SettingsKeepWindow(s)) continue; // none kept: none written
+        text += std::string(fields[k].name) + "=" + std::to_string(s.*fields[k].member) + "\n";
+    }
     return text;
 }
 

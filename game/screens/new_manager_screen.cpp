@@ -13,6 +13,7 @@
 #include "game/saves/autosave.h"
 #include "game/screens/screens.h"
 #include "game/ui/hotspots.h"
+#include "game/ui/keyboard_focus.h"
 #include "game/ui/picture_slots.h"
 #include "game/ui/repeat_button.h"
 #include "game/ui/screen_request.h"
@@ -210,6 +211,24 @@ void NationListInput() {
     }
 }
 
+// With the keyboard's focus on the nation, the arrows step the choice: up and left to the
+// nation before, down and right to the one after; the open list follows it.
+void NationKeys() {
+    if (!KeyboardFocusOn(NEW_MANAGER_NATIONS)) return;
+    int step = 0;
+    for (int code : {KEY_UP, KEY_LEFT, KEY_DOWN, KEY_RIGHT}) {
+        if (!IsKeyDown(code)) continue;
+        WaitKeyRelease(code);
+        step += code == KEY_UP || code == KEY_LEFT ? -1 : 1;
+    }
+    if (step == 0) return;
+    const int nation = std::clamp(world.manager.nation + step, 1, NATION_COUNT);
+    if (nation == world.manager.nation) return;
+    world.manager.nation = static_cast<int16_t>(nation);
+    screen.nationScroll = static_cast<int16_t>(ClampScroll(nation - 5));
+    PlaySound(SOUND_EFFECT_CLICK);
+}
+
 bool HotspotInput() {
     int button = PressedHotspot(NEW_MANAGER_RESET, NEW_MANAGER_NATIONS);
     if (button == 0) return false;
@@ -285,6 +304,7 @@ void DrawNewManagerScreen() {
 void NewManagerScreenInput() {
     TextField(world.managerName, shellObjects.smallFont, NAME_MAX_WIDTH, NAME_MAX_LENGTH, NAME_X,
               NAME_Y, TEXT_CURSOR_LEFT, false);
+    NationKeys();
     if (HotspotInput()) return;
     if (screen.nationListOpen) {
         NationListInput();

@@ -117,6 +117,36 @@ bool RunLauncher() {
     return true;
 }
 
+// The window as the player left it last time: its scaling, and its windowed place and size
+// when they still fit a display of this desktop.
+void ApplyWindowSettings(KDisplayWindow* window) {
+    window->SetFrameScaling(settings.integerScaling ? FRAME_SCALING_INTEGER : FRAME_SCALING_SMOOTH);
+    if (!SettingsKeepWindow(settings)) return;
+    WindowGeometry kept;
+    kept.x = settings.windowX;
+    kept.y = settings.windowY;
+    kept.width = settings.windowWidth;
+    kept.height = settings.windowHeight;
+    if (window->RestoreWindowedGeometry(kept)) return;
+    // A place no display shows any more is forgotten, not written back with the next change.
+    const Settings defaults;
+    settings.windowX = defaults.windowX;
+    settings.windowY = defaults.windowY;
+    settings.windowWidth = defaults.windowWidth;
+    settings.windowHeight = defaults.windowHeight;
+}
+
+// On the way out: the windowed place and size for the next start.
+void KeepWindowSettings(KDisplayWindow* window) {
+    WindowGeometry now;
+    if (window == nullptr || !window->WindowedGeometry(&now)) return;
+    settings.windowX = now.x;
+    settings.windowY = now.y;
+    settings.windowWidth = now.width;
+    settings.windowHeight = now.height;
+    WriteSettings(); // quiet: a folder that cannot be written keeps nothing, as for the keys
+}
+
 void TearDown() {
     StopArtDecoding();
     DeleteFonts();
@@ -176,6 +206,7 @@ void ClearStartupStages() {
 
 bool PrepareGameWindow(KDisplayWindow* window, std::string& damaged) {
     shellObjects.window = window;
+    ApplyWindowSettings(window);
     shellObjects.smallFont = MakeFont("data/gfx/tinyfont.png", smallGlyphs, SMALL_FONT_GAP);
     shellObjects.bigFont = MakeFont("data/gfx/font2.png", digitGlyphs, BIG_FONT_GAP);
     MarkStartupStage("fonts");
@@ -267,6 +298,7 @@ int RunGame(const StartOptions& options) {
     }
 
     RunMainLoop();
+    KeepWindowSettings(shellObjects.window);
 
     StopScript();
     TearDown();

@@ -11,6 +11,10 @@ namespace {
 constexpr FocusStop H(int hotspot) {
     return {int16_t(hotspot), 0, 0, 0, 0, 1, 0, 0};
 }
+// A button whose choice the arrows step through while it has the focus.
+constexpr FocusStop Chooser(int hotspot) {
+    return {int16_t(hotspot), 0, 0, 0, 0, 1, 0, 0, 1};
+}
 // A button or list the screen finds by the pointer's position rather than by a hotspot.
 constexpr FocusStop Place(int x, int y, int width, int height, int count = 1, int stepX = 0,
                           int stepY = 0) {
@@ -33,7 +37,7 @@ constexpr FocusStop titleOrder[] = {
 };
 constexpr FocusStop newManagerOrder[] = {
     Place(491, 159, 24, 23, 2, 25, 0),  // age - and +
-    H(3),                               // the nations
+    Chooser(3),                         // the nation: Return opens the list, the arrows step it
     Place(679, 276, 23, 24, 2, 29, 0),  // training - and +
     Place(679, 308, 23, 24, 2, 29, 0),  // scouting - and +
     Place(679, 340, 23, 24, 2, 29, 0),  // psychology - and +
@@ -104,6 +108,8 @@ constexpr FocusStop optionsOrder[] = {
     NAVIGATION,
     Place(262, 149, 269, 20, 10, 0, 20),  // the save slots
     H(7), H(8), H(9),                   // load, save, new game
+    H(10), H(11), H(12), H(13),         // music -, +, effects -, +
+    H(14), H(15),                       // mute, sharp pixels
 };
 constexpr FocusStop replayOrder[] = {
     H(1), H(2), H(3), H(4), H(5),       // paused and the four speeds

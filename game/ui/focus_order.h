@@ -11,6 +11,9 @@ struct FocusStop {
     int16_t hotspot;
     int16_t x, y, width, height;
     int16_t count, stepX, stepY;
+    // 1: a choice the arrows step through in place (the screen reads them while the stop has
+    // the focus) rather than a move to the stop beside it.
+    int16_t arrowsChoose = 0;
 };
 
 // The stops of a screen in Tab order; empty for a screen with none.

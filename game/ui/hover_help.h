@@ -22,7 +22,8 @@ constexpr int HELP_TEXTS = 6;
 // One row of the hover help: shown while its hotspot (a range of numbers) is hovered or, for
 // hotspot 0, while the pointer is inside its rectangle (inclusive), and while `shows` (when
 // given) holds. Its lines are interface texts, one a line, 0 ending them (text 0 is never a
-// hint), or the literal `paragraph`.
+// hint), or the literal `paragraph`: wrapped with HELP_PARAGRAPH, one bottom line with
+// HELP_BOTTOM.
 struct HoverHelpRow {
     int16_t screen; // the screen it belongs to, or HELP_ON_MANAGER_PANEL
     int16_t firstHotspot, lastHotspot;

@@ -6,8 +6,8 @@
 
 #include "game/career/booking.h"
 #include "game/career/contract_talks.h"
-#include "game/fight/fight_state.h"
 #include "game/career/market.h"
+#include "game/fight/fight_state.h"
 #include "game/saves/prefs.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/hover_help.h"
@@ -69,6 +69,16 @@ constexpr const char* REPLAY_CARDS_HELP =
 constexpr const char* REPLAY_BACK_HELP =
     "Back to the boxer overview. A replay books nothing and changes nothing of the career.";
 constexpr const char* REPLAY_AGAIN_HELP = "The fight again from the first bell.";
+
+// The options screen's sound and picture panel.
+constexpr const char* MUSIC_VOLUME_HELP =
+    "Music volume, a tenth at a time. The - and = keys do the same on any screen.";
+constexpr const char* EFFECTS_VOLUME_HELP =
+    "Effects volume, a tenth at a time. The bracket keys do the same on any screen.";
+constexpr const char* MUTE_HELP =
+    "Filled box: nothing is heard, the volumes kept for later. The M key does the same.";
+constexpr const char* SHARP_PIXELS_HELP =
+    "Filled box: the picture grows by whole steps only, sharp, with black bars around it.";
 
 constexpr const char* TOWEL_HELP =
     "Click here to stop the fight immediately! Remember, if your boxer is getting beaten badly, "
@@ -216,6 +226,14 @@ constexpr HoverHelpRow rows[] = {
      REPLAY_BACK_HELP},
     {SCREEN_REPLAY, 10, 10, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_PARAGRAPH,
      REPLAY_AGAIN_HELP},
+    // Options: the sound and picture panel's volumes, mute and sharp pixels.
+    {SCREEN_OPTIONS, 10, 11, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_BOTTOM,
+     MUSIC_VOLUME_HELP},
+    {SCREEN_OPTIONS, 12, 13, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_BOTTOM,
+     EFFECTS_VOLUME_HELP},
+    {SCREEN_OPTIONS, 14, 14, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_BOTTOM, MUTE_HELP},
+    {SCREEN_OPTIONS, 15, 15, 0, 0, 0, 0, {}, nullptr, nullptr, nullptr, HELP_BOTTOM,
+     SHARP_PIXELS_HELP},
 };
 // clang-format on
 

@@ -108,6 +108,10 @@ bool KeyboardFocusActive() {
     return Focused() && MouseX() == shell.focusX && MouseY() == shell.focusY;
 }
 
+bool KeyboardFocusOn(int hotspot) {
+    return KeyboardFocusActive() && FocusedStop().hotspot == hotspot;
+}
+
 void ClearKeyboardFocus() {
     shell.focusStop = -1;
     shell.focusPlace = 0;
@@ -117,8 +121,12 @@ void KeyboardFocusKeys() {
     // The pointer moved away, or the screen changed under the focus: the mouse leads again.
     if (shell.focusStop >= 0 && !KeyboardFocusActive()) ClearKeyboardFocus();
     if (Pressed(tabKey)) MoveFocus(!(IsKeyDown(KEY_LSHIFT) || IsKeyDown(KEY_RSHIFT)));
-    if (Pressed(arrowKeys[0]) || Pressed(arrowKeys[1])) StepFocus(false);
-    if (Pressed(arrowKeys[2]) || Pressed(arrowKeys[3])) StepFocus(true);
+    // Each arrow's press is noted even where the screen takes the arrows, so none acts twice.
+    const bool back = Pressed(arrowKeys[0]) | Pressed(arrowKeys[1]);
+    const bool on = Pressed(arrowKeys[2]) | Pressed(arrowKeys[3]);
+    const bool screenTakesArrows = KeyboardFocusActive() && FocusedStop().arrowsChoose != 0;
+    if (back && !screenTakesArrows) StepFocus(false);
+    if (on && !screenTakesArrows) StepFocus(true);
     if (IsKeyDown(KEY_RETURN) && (Focused() || OverlayShown())) {
         // Waited for first, so a text field on the screen never takes this Return as well.
         WaitKeyRelease(KEY_RETURN);

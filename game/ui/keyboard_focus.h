@@ -12,5 +12,7 @@ void KeyboardFocusKeys();
 void DrawKeyboardFocus();
 // True while the keyboard holds the focus (the pointer stands where the focus put it).
 bool KeyboardFocusActive();
+// True while the keyboard holds the focus on that hotspot of the current screen.
+bool KeyboardFocusOn(int hotspot);
 // Drops the focus, as a pointer move does.
 void ClearKeyboardFocus();

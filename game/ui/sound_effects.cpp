@@ -108,35 +108,47 @@ void ApplySettingsVolumes() {
         KAudioClip::SetPlayerVolumes(settings.musicVolume, settings.effectsVolume);
 }
 
+void ChangeSoundSetting(int change) {
+    switch (change) {
+        case SOUND_MUSIC_QUIETER:
+        case SOUND_MUSIC_LOUDER:
+        case SOUND_EFFECTS_QUIETER:
+        case SOUND_EFFECTS_LOUDER: {
+            const bool music = change == SOUND_MUSIC_QUIETER || change == SOUND_MUSIC_LOUDER;
+            const bool louder = change == SOUND_MUSIC_LOUDER || change == SOUND_EFFECTS_LOUDER;
+            int& volume = music ? settings.musicVolume : settings.effectsVolume;
+            volume = std::clamp(volume + (louder ? SETTINGS_VOLUME_STEP : -SETTINGS_VOLUME_STEP), 0,
+                                100);
+            break;
+        }
+        case SOUND_MUTE_SWITCH: settings.muted = settings.muted ? 0 : 1; break;
+        default: return;
+    }
+    ApplySettingsVolumes();
+    WriteSettings(); // quiet: a folder that cannot be written keeps the change for this run
+}
+
 void SoundSettingsKeys() {
     // The new manager's name takes letters and signs as typed.
     if (shell.screen == SCREEN_NEW_MANAGER) return;
-    struct VolumeKey {
+    constexpr int KEY_M = KEY_A + ('M' - 'A');
+    struct SettingKey {
         int code;
-        int* volume;
-        int step;
+        int change;
     };
-    const VolumeKey keys[] = {
-        {KEY_MINUS, &settings.musicVolume, -SETTINGS_VOLUME_STEP},
-        {KEY_EQUALS, &settings.musicVolume, SETTINGS_VOLUME_STEP},
-        {KEY_LEFTBRACKET, &settings.effectsVolume, -SETTINGS_VOLUME_STEP},
-        {KEY_RIGHTBRACKET, &settings.effectsVolume, SETTINGS_VOLUME_STEP},
+    const SettingKey keys[] = {
+        {KEY_MINUS, SOUND_MUSIC_QUIETER},
+        {KEY_EQUALS, SOUND_MUSIC_LOUDER},
+        {KEY_LEFTBRACKET, SOUND_EFFECTS_QUIETER},
+        {KEY_RIGHTBRACKET, SOUND_EFFECTS_LOUDER},
+        {KEY_M, SOUND_MUTE_SWITCH},
     };
     bool changed = false;
-    for (const VolumeKey& k : keys) {
+    for (const SettingKey& k : keys) {
         if (!IsKeyDown(k.code)) continue;
         WaitKeyRelease(k.code);
-        *k.volume = std::clamp(*k.volume + k.step, 0, 100);
+        ChangeSoundSetting(k.change);
         changed = true;
     }
-    constexpr int KEY_M = KEY_A + ('M' - 'A');
-    if (IsKeyDown(KEY_M)) {
-        WaitKeyRelease(KEY_M);
-        settings.muted = settings.muted ? 0 : 1;
-        changed = true;
-    }
-    if (!changed) return;
-    ApplySettingsVolumes();
-    WriteSettings(); // quiet: a folder that cannot be written keeps the change for this run
-    PlaySound(SOUND_EFFECT_CLICK);
+    if (changed) PlaySound(SOUND_EFFECT_CLICK);
 }

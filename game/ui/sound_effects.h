@@ -47,4 +47,14 @@ bool MusicIs(const char* file);
 // them: M mutes, - and = the music, [ and ] the effects; a change is written to the settings
 // file at once.
 void ApplySettingsVolumes();
+// One change of the sound settings, as the keys and the options screen's control make it:
+// applied at once and kept in the settings file.
+enum SoundSettingChange : int {
+    SOUND_MUSIC_QUIETER,
+    SOUND_MUSIC_LOUDER,
+    SOUND_EFFECTS_QUIETER,
+    SOUND_EFFECTS_LOUDER,
+    SOUND_MUTE_SWITCH,
+};
+void ChangeSoundSetting(int change);
 void SoundSettingsKeys();

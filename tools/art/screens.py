@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Career screen pictures: the career sheet with navigation, new-manager, panels, load/save,
-calendar notice and tutorial panel (the rankings sheet is rankings_art.py's)."""
+"""Career screen pictures: the career sheet with navigation, new-manager, panels, calendar
+notice and tutorial panel (the rankings sheet is rankings_art.py's, the options screen's
+load/save sheet options_art.py's)."""
 from common import (Canvas, copy_ground, ground, panel, button, inset, grain, vignette, save, mix,
                     rgba, GOLD, GOLD_LIGHT, RED, TEXT, MUTED, RIM, GOOD, BAD)
 import faces
@@ -240,35 +241,6 @@ def panels(out, reg):
     save(grain(c.result(), 63), out + "/PANRIGHT02.jpg")
 
 
-LOADSAVE_BUTTONS = (("LOAD", "folder"), ("SAVE", "disk"), ("NEW GAME", "newpage"))
-
-
-def loadsave(out, reg):
-    """The slot panel and the load, save and new-game buttons. The screen draws a button at
-    alpha 0.8 over the panel and lit at full strength: the panel under the buttons is a black
-    well, and a face is a bright gold one, so the lit face stands out from the resting one."""
-    w, h = reg.size("LOADSAVE.jpg")
-    c = Canvas(w, h, fill=(14, 17, 26, 255))
-    c.gradient_rect(0, 0, w, h, (16, 19, 28), (12, 14, 22))
-    x, y, pw, ph = reg["LOADSAVE.jpg", "panel"]
-    panel(c, x + 2, y + 2, pw - 4, ph - 4, radius=14, shadow=False, header=36, header_colour=(56, 44, 22))
-    icons.draw(c, "disk", x + 84, y + 20, 18, GOLD_LIGHT)
-    c.text(x + 100, y + 25.5, "SAVED GAMES", 13, rgba(GOLD_LIGHT), anchor="ls", spacing=2)
-    inset(c, 12, 46, 276, 206, radius=6)
-    for k in range(10):
-        c.rect(16, 49 + 20 * k, 268, 19, rgba((255, 255, 255), 12 if k % 2 == 0 else 4), radius=3)
-    c.rect(20, 252, 260, 1, rgba(RIM))
-    # the well the three buttons rest in: (375, 360)-(533, 458) on the screen
-    c.rect(121, 256, 166, 106, (4, 5, 8, 255), radius=8)
-    for k, (word, ic) in enumerate(LOADSAVE_BUTTONS):
-        bx, by, bw, bh = reg["LOADSAVE.jpg", "button%d" % (7 + k)]
-        worded_button(c, bx, by, bw, bh, word, ic, True, GOLD)
-    x, y, sw, sh = reg["LOADSAVE.jpg", "selection"]
-    c.gradient_rect(x, y, sw, sh, (150, 118, 40), (96, 72, 24), radius=4)
-    c.rect(x, y, sw, sh, None, radius=4, outline=rgba(GOLD_LIGHT))
-    save(grain(c.result(), 71), out + "/LOADSAVE.jpg")
-
-
 CARD = (32, 36, 47)   # the notice card's fill (game/ui/notice_page.cpp), exact through JPEG
 
 
@@ -311,6 +283,5 @@ def build(out, reg):
     menu(out, reg)
     create(out, reg)
     panels(out, reg)
-    loadsave(out, reg)
     calendar(out, reg)
     tutorial(out, reg)

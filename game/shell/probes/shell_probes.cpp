@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/window.h"
 #include "game/career/new_manager.h"
 #include "game/saves/prefs.h"
 #include "game/saves/settings.h"
 #include "game/screens/options_screen.h"
 #include "game/shell/screenshot_notice.h"
 #include "game/shell/script_probes.h"
+#include "game/ui/shell_objects.h"
 #include "game/ui/shell_state.h"
 #include "game/ui/sound_effects.h"
 #include "game/world/world.h"
@@ -25,6 +27,19 @@ Prefs PrefsOnDisk() {
     size_t got = std::fread(image, 1, sizeof image, file);
     std::fclose(file);
     return PrefsFromImage(image, got);
+}
+
+// The scaling the game window presents with (-1 with no window).
+int WindowScaling() {
+    return shellObjects.window != nullptr ? shellObjects.window->FrameScalingMode() : -1;
+}
+
+// The game window's windowed place or size as "A B" ("" with none known).
+std::string WindowGeometryText(bool size) {
+    WindowGeometry g;
+    if (shellObjects.window == nullptr || !shellObjects.window->WindowedGeometry(&g)) return "";
+    return size ? std::to_string(g.width) + " " + std::to_string(g.height)
+                : std::to_string(g.x) + " " + std::to_string(g.y);
 }
 
 int AttributeSum() {
@@ -69,6 +84,12 @@ constexpr Probe probes[] = {
     {"attribute-pool", false, [] { return ProbeNumber(newManager.pool); }},
     {"attribute-sum", false, [] { return ProbeNumber(AttributeSum()); }},
     {"settings-muted", false, [] { return ProbeNumber(settings.muted); }},
+    {"settings-music-volume", false, [] { return ProbeNumber(settings.musicVolume); }},
+    {"settings-effects-volume", false, [] { return ProbeNumber(settings.effectsVolume); }},
+    {"settings-integer-scaling", false, [] { return ProbeNumber(settings.integerScaling); }},
+    {"window-scaling", false, [] { return ProbeNumber(WindowScaling()); }},
+    {"window-place", true, [] { return WindowGeometryText(false); }},
+    {"window-size", true, [] { return WindowGeometryText(true); }},
     {"settings-file", true, [] { return SettingsOnDiskText(); }},
     {"prefs-windowed", false, [] { return ProbeNumber(prefs.windowed); }},
     {"prefs-renderer", false, [] { return ProbeNumber(prefs.useSoftwareRenderer); }},

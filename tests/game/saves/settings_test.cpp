@@ -28,7 +28,15 @@ void WriteRaw(const std::string& bytes) {
 bool IsDefault(const Settings& s) {
     const Settings d;
     return s.musicVolume == d.musicVolume && s.effectsVolume == d.effectsVolume &&
-           s.muted == d.muted;
+           s.muted == d.muted && s.windowX == d.windowX && s.windowY == d.windowY &&
+           s.windowWidth == d.windowWidth && s.windowHeight == d.windowHeight &&
+           s.integerScaling == d.integerScaling;
+}
+
+bool KeepsNoWindow(const Settings& s) {
+    const Settings d;
+    return !SettingsKeepWindow(s) && s.windowX == d.windowX && s.windowY == d.windowY &&
+           s.windowWidth == d.windowWidth && s.windowHeight == d.windowHeight;
 }
 
 TEST_F(SettingsFile, RoundTripsThroughTheFile) {
@@ -69,6 +77,39 @@ TEST_F(SettingsFile, DamagedFormsGiveTheDefaults) {
     EXPECT_EQ(s.effectsVolume, 7);
 }
 
+TEST_F(SettingsFile, AFileFromBeforeTheWindowFieldsKeepsItsSoundAndTakesDefaultsForTheRest) {
+    const Settings s = SettingsFromText("music-volume=30\neffects-volume=60\nmuted=1\n");
+    EXPECT_EQ(s.musicVolume, 30);
+    EXPECT_EQ(s.effectsVolume, 60);
+    EXPECT_EQ(s.muted, 1);
+    EXPECT_TRUE(KeepsNoWindow(s));
+    EXPECT_EQ(s.integerScaling, Settings{}.integerScaling);
+}
+
+TEST_F(SettingsFile, DamagedWindowFieldsKeepNoWindowAndSpoilNothingElse) {
+    const std::string whole = "window-x=120\nwindow-y=-40\nwindow-width=1024\nwindow-height=768\n";
+    const Settings good = SettingsFromText(whole);
+    ASSERT_TRUE(SettingsKeepWindow(good));
+    EXPECT_EQ(good.windowY, -40);
+    const std::string damaged[] = {
+        "window-x=120\nwindow-y=-40\nwindow-width=1024\n",                     // no height
+        "window-x=120\nwindow-y=-40\nwindow-width=0\nwindow-height=768\n",     // no width
+        "window-x=120\nwindow-y=-40\nwindow-width=99999\nwindow-height=768\n", // huge
+        "window-x=9999999\nwindow-y=-40\nwindow-width=1024\nwindow-height=768\n",
+        "window-x=1e3\nwindow-y=-40\nwindow-width=1024\nwindow-height=768\n",
+        "window-x=120\nwindow-y=--40\nwindow-width=1024\nwindow-height=-768\n",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        const Settings s = SettingsFromText(text + "integer-scaling=1\nmusic-volume=20\n");
+        EXPECT_TRUE(KeepsNoWindow(s));
+        EXPECT_EQ(s.integerScaling, 1);
+        EXPECT_EQ(s.musicVolume, 20);
+    }
+    EXPECT_EQ(SettingsFromText("integer-scaling=2\n").integerScaling, 0);
+    EXPECT_EQ(SettingsFromText("integer-scaling=yes\n").integerScaling, 0);
+}
+
 TEST_F(SettingsFile, AFileThatIsNotOursIsReadAsTheDefaults) {
     std::filesystem::create_directories(std::filesystem::path(SettingsPath()).parent_path());
     // Far too large: its settings are not read, however they look.
@@ -93,10 +134,23 @@ TEST_F(SettingsFile, WritesEveryFieldItReads) {
     s.musicVolume = 0;
     s.effectsVolume = 100;
     s.muted = 1;
+    s.windowX = -300;
+    s.windowY = 25;
+    s.windowWidth = 1280;
+    s.windowHeight = 960;
+    s.integerScaling = 1;
     const Settings back = SettingsFromText(SettingsText(s));
     EXPECT_EQ(back.musicVolume, 0);
     EXPECT_EQ(back.effectsVolume, 100);
     EXPECT_EQ(back.muted, 1);
+    EXPECT_EQ(back.windowX, -300);
+    EXPECT_EQ(back.windowY, 25);
+    EXPECT_EQ(back.windowWidth, 1280);
+    EXPECT_EQ(back.windowHeight, 960);
+    EXPECT_EQ(back.integerScaling, 1);
+    // No window kept, none written: the next start opens the window as on the first.
+    s.windowWidth = 0;
+    EXPECT_TRUE(KeepsNoWindow(SettingsFromText(SettingsText(s))));
 }
 
 } // namespace

@@ -215,10 +215,11 @@ TEST_F(OptionsScreen, NewGameMakesAFreshWorldAndShowsTheTitle) {
 
 TEST_F(OptionsScreen, NavigationButtonsExistOnlyOverACareerScreen) {
     OpenFrom(SCREEN_TITLE, false);
-    EXPECT_EQ(hotspots.count, 10);
+    // Load, save, new game and the sound and picture panel's six buttons.
+    EXPECT_EQ(hotspots.count, 16);
     for (int button = 1; button <= 6; ++button)
         EXPECT_EQ(hotspots.records[button].group, HOTSPOT_DISABLED) << button;
-    for (int button = 7; button <= 9; ++button) EXPECT_EQ(hotspots.records[button].group, 1);
+    for (int button = 7; button <= 15; ++button) EXPECT_EQ(hotspots.records[button].group, 1);
     OpenFrom(SCREEN_FINANCES, true);
     for (int button = 1; button <= 6; ++button) {
         // Each lies where the menu picture paints it (25 + 75k, 19).

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "game/fight/fight_state.h"
 #include "game/shell/screen_table.h"
 #include "game/ui/focus_order.h"
 #include "game/ui/hotspots.h"
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(FocusOrderTest, EveryEnabledHotspotOfEveryScreenIsReached) {
     for (int screen = 1; screen <= SCREEN_COUNT; ++screen) {
-        if (screen == SCREEN_FIGHT || screen == SCREEN_CORNER) continue; // a fight night below
+        if (screen == SCREEN_FIGHT) continue; // each of its views below
         ExpectEveryHotspotReachable(screen, ("screen " + std::to_string(screen)).c_str());
     }
     for (int tab = 1; tab <= 4; ++tab) {
@@ -85,6 +86,15 @@ TEST_F(FocusOrderTest, EveryEnabledHotspotOfEveryScreenIsReached) {
                                     ("overview tab " + std::to_string(tab)).c_str());
     }
     world.overviewTab = 1;
+}
+
+TEST_F(FocusOrderTest, BothViewsOfTheFightScreenAreWalked) {
+    // The ring shows the speeds; the commentary adds its two scroll buttons.
+    for (const int view : {VIEW_RING, VIEW_COMMENTARY}) {
+        fight.view = static_cast<int16_t>(view);
+        ExpectEveryHotspotReachable(SCREEN_FIGHT, view == VIEW_RING ? "ring" : "commentary");
+    }
+    fight.view = VIEW_RING;
 }
 
 TEST_F(FocusOrderTest, OrdersNameEachStopOnceAndPlacesLieInTheFrame) {

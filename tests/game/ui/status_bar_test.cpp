@@ -133,7 +133,8 @@ TEST(HoverHelpTable, RowsAreWellFormedAndRectanglesOfAScreenNeverOverlap) {
         EXPECT_TRUE(row.texts[0] > 0 || row.paragraph != nullptr)
             << "a row shows at least one line or its paragraph";
         if (row.paragraph != nullptr) {
-            EXPECT_EQ(row.placement, HELP_PARAGRAPH);
+            // Wrapped in the fight panel, or one line of its own at the bottom.
+            EXPECT_TRUE(row.placement == HELP_PARAGRAPH || row.placement == HELP_BOTTOM);
         }
         for (int k = 1; k < 3; ++k) {
             EXPECT_TRUE(row.texts[k] == 0 || row.texts[k - 1] != 0) << "no line after the end";
