@@ -63,18 +63,20 @@ KGraphicSoft::~KGraphicSoft() {
 
 bool KGraphicSoft::UploadTexture(const uint32_t* source, int side) {
     texels.assign(source, source + static_cast<size_t>(side) * side);
+    samples.Clear();
     return true;
 }
 
 void KGraphicSoft::FreeTexture() {
     texels.clear();
     texels.shrink_to_fit();
+    samples.Clear();
 }
 
 void KGraphicSoft::DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) {
     KSoftFrame* frame = SoftFrame();
     if (!frame || texels.empty()) return;
-    SoftTexture texture{texels.data(), textureSide, wrap, smooth};
+    SoftTexture texture{texels.data(), textureSide, wrap, smooth, &samples};
     SoftPaint paint;
     paint.blend = mode == BLENDED_DRAW;
     paint.source = blendSource;
@@ -147,6 +149,7 @@ bool KGraphicSoft::CaptureScreen(CapturePixelCallback callback) {
 void KGraphicSoft::CopyScreenRegion(int x, int y, int width, int height) {
     KSoftFrame* frame = SoftFrame();
     if (!frame || texels.empty()) return;
+    samples.Clear();
     int x1 = std::max(x, 0), y1 = std::max(y, 0);
     int x2 = std::min({x + width, frame->width, textureSide});
     int y2 = std::min({y + height, frame->height, textureSide});

@@ -380,6 +380,18 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
     const bool uprightSmooth = t.smooth && uy == 0 && vx == 0;
     std::optional<UprightSmooth> upright;
     if (uprightSmooth) upright.emplace(t);
+    // A stretch drawn as before (a panel, a portrait) is blended from what it sampled then.
+    SoftSampledBlock* keeping = nullptr;
+    if (uprightSmooth && t.samples) {
+        const SoftSampleKey key(q, f.clipX1, f.clipY1, f.clipX2, f.clipY2, t.wrap);
+        if (const SoftSampledBlock* kept = t.samples->Find(key)) {
+            for (const SoftSampledBlock::Row& r : kept->rows)
+                PaintRow(f.pixels.data() + static_cast<size_t>(r.y) * f.width + r.lo,
+                         kept->pixels.data() + r.first, r.hi - r.lo, p, white, over, kernels);
+            return true;
+        }
+        keeping = &t.samples->Start(key);
+    }
     static thread_local std::vector<uint32_t> sampledRow;
     for (int y = py0; y < py1; ++y) {
         double rowY = y + 0.5;
@@ -411,9 +423,18 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
             static_cast<int64_t>(std::floor((a.v + vx * centreX + vy * centreY) * FIXED_ONE));
         uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width;
         if (uprightSmooth) {
-            sampledRow.resize(static_cast<size_t>(hi - lo));
-            upright->Sample(lo, hi, u, duStep, v, sampledRow.data());
-            PaintRow(row + lo, sampledRow.data(), hi - lo, p, white, over, kernels);
+            uint32_t* sampled;
+            if (keeping) {
+                const size_t first = keeping->pixels.size();
+                keeping->pixels.resize(first + static_cast<size_t>(hi - lo));
+                keeping->rows.push_back({y, lo, hi, first});
+                sampled = keeping->pixels.data() + first;
+            } else {
+                sampledRow.resize(static_cast<size_t>(hi - lo));
+                sampled = sampledRow.data();
+            }
+            upright->Sample(lo, hi, u, duStep, v, sampled);
+            PaintRow(row + lo, sampled, hi - lo, p, white, over, kernels);
             continue;
         }
         for (int x = lo; x < hi; x += GATHER_CHUNK) {
@@ -450,6 +471,7 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
             PaintRow(row + x, gathered, count, p, white, over, kernels);
         }
     }
+    if (keeping) t.samples->Finish(*keeping);
     return true;
 }
 
