@@ -454,7 +454,10 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
                                                std::clamp<int64_t>(u >> 32, 0, last)];
                 }
             } else {
-                // Between the four texels round the sample, half a texel up and left.
+                // Between the four texels round the sample, half a texel up and left. Drawn
+                // over the frame, a sample among four clear texels leaves the pixel as it is
+                // whatever its colour, so it needs no blend (much of a sprite is clear).
+                const bool clearKeeps = IsOver(p);
                 const int64_t half = int64_t(1) << 31;
                 for (int i = 0; i < count; ++i, u += duStep, v += dvStep) {
                     int64_t su = u - half, sv = v - half;
@@ -464,8 +467,11 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
                     int xa = WrapCoord(x0, t.side, t.wrap), xb = WrapCoord(x0 + 1, t.side, t.wrap);
                     size_t ya = static_cast<size_t>(WrapCoord(y0, t.side, t.wrap)) << shift,
                            yb = static_cast<size_t>(WrapCoord(y0 + 1, t.side, t.wrap)) << shift;
-                    gathered[i] = Bilinear(t.texels[ya + xa], t.texels[ya + xb], t.texels[yb + xa],
-                                           t.texels[yb + xb], wx, wy);
+                    const uint32_t p00 = t.texels[ya + xa], p10 = t.texels[ya + xb],
+                                   p01 = t.texels[yb + xa], p11 = t.texels[yb + xb];
+                    gathered[i] = clearKeeps && ((p00 | p10 | p01 | p11) >> 24) == 0
+                                      ? 0
+                                      : Bilinear(p00, p10, p01, p11, wx, wy);
                 }
             }
             PaintRow(row + x, gathered, count, p, white, over, kernels);

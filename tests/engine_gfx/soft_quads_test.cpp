@@ -315,3 +315,17 @@ TEST_F(SoftQuads, StretchesThatMoveEveryFrameKeepABoundedAmount) {
     EXPECT_LE(static_cast<KGraphicSoft&>(*picture).KeptStretches(),
               SoftSampleCache::PIXEL_BUDGET / (SIDE * SIDE) + 2);
 }
+
+// A turned smooth draw may pass over clear texels only where blending by the source's alpha
+// leaves the frame as it is: added on, their colour still shows.
+TEST_F(SoftQuads, ClearTexelsTurnedAndSmoothStillAddTheirColour) {
+    auto picture = Picture(8, 8, [](int, int) { return 0x00402010u; });
+    picture->SetSmoothFiltering(true);
+    for (bool added : {false, true}) {
+        frame.Clear(0xff000000u);
+        picture->SetBlendFactors(added ? BLEND_ONE : BLEND_SRC_ALPHA,
+                                 added ? BLEND_ONE : BLEND_ONE_MINUS_SRC_ALPHA);
+        picture->DrawRegionBlendedTransformed(0, 0, 8, 8, 100, 100, 30, 4, 1, false, false);
+        EXPECT_EQ(At(106, 103) & 0xffffff, added ? 0x402010u : 0u) << (added ? "added" : "over");
+    }
+}
