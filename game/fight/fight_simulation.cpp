@@ -38,16 +38,21 @@ void ToGuard(Fighter& f, int side) {
     f.bobDirection = 1;
 }
 
-// Up to the high guard frame and back down, a frame a tick. Worked out as values rather than
-// branches: the turns come at a rhythm the other choices of a tick break up.
+// Up to the high guard frame and back down, a frame a tick, for a fighter in guard. Worked out
+// as values and masks rather than branches: the turns come at a rhythm the other choices of a
+// tick break up, and a fighter goes in and out of guard at random.
 void Bob(Fighter& me, int side) {
-    int lo = GuardLow(side), hi = GuardHigh(side);
-    int frame = me.frame < lo || me.frame > hi ? lo : me.frame;
-    bool rising = me.bobDirection == 0;
-    int step = rising ? (frame < hi) : -(frame > lo);
-    frame += step;
-    me.frame = static_cast<int16_t>(frame);
-    me.bobDirection = static_cast<uint8_t>(rising ? frame >= hi : (frame > lo) * me.bobDirection);
+    const int lo = GuardLow(side), hi = GuardHigh(side);
+    const int guard = -static_cast<int>(me.action == ACTION_GUARD); // all ones in guard
+    const int was = me.frame;
+    int frame = was < lo || was > hi ? lo : was;
+    const int rising = -static_cast<int>(me.bobDirection == 0);
+    const int up = frame<hi, down = frame> lo;
+    frame += (up & rising) | (-down & ~rising);
+    const int direction = me.bobDirection;
+    const int turned = ((frame >= hi) & rising) | ((frame > lo) * direction & ~rising);
+    me.frame = static_cast<int16_t>((frame & guard) | (was & ~guard));
+    me.bobDirection = static_cast<uint8_t>((turned & guard) | (direction & ~guard));
 }
 
 // The fight ends without a count: the side that is not `loser` wins.
@@ -490,7 +495,7 @@ inline void Tick<side>::Run(uint32_t now) {
     Fighter& opponent = s.fighters[1 - side];
 
     if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent);
-    if (me.action == ACTION_GUARD) Bob(me, side);
+    Bob(me, side);
     RefereeStops();
     if (s.count >= COUNT_CLOSING) return;
 
