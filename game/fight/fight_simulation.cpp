@@ -666,9 +666,9 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
     run.speed = PacingSpeed(s);
     const uint32_t tickInterval = TICK_MS * run.speed;
     const uint32_t clockInterval = CLOCK_STEP_MS * run.speed;
-    // Only FinishFrame moves the clock on, and the run ends before it does.
-    const uint32_t lastClockStep = s.lastClockStep;
-    const TickPace pace = PaceOf(s);
+    // The ticks leave the clock alone: only the steps below move it on.
+    uint32_t lastClockStep = s.lastClockStep;
+    TickPace pace = PaceOf(s);
     // One cursor for the whole run, so the generator's state stays in a register from tick
     // to tick.
     FightDraws draws;
@@ -676,13 +676,30 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
         s.lastTick = now;
         TickBoth(s, record, draws, pace, now);
         ++run.frames;
-        // A count begun, the fight stopped or the clock's step due as well: the rest of this
-        // frame is FinishFrame's. A tick decides the fight only by stopping it, which closes
-        // the count, so the count alone tells.
-        uint32_t sinceClock = now - lastClockStep;
-        if (s.count != COUNT_NONE || sinceClock >= clockInterval) {
+        // A count begun or the fight stopped: the rest of this frame is FinishFrame's. A tick
+        // decides the fight only by stopping it, which closes the count, so the count alone
+        // tells.
+        if (s.count != COUNT_NONE) {
             run.frameLeft = true;
             break;
+        }
+        uint32_t sinceClock = now - lastClockStep;
+        if (sinceClock >= clockInterval) {
+            // The clock's step due as well. Where it only counts a second down (not the one
+            // that ends the round), the frame ends as FinishFrame would end it, the next frame
+            // is the next tick, and the run goes on; the frame is counted twice, as
+            // PlayRoundFrames counts a frame it finishes. Near the frame limit, or at the end
+            // of the round, the frame is left to FinishFrame.
+            if (s.clock <= 2 || run.frames + 2 >= maxFrames) {
+                run.frameLeft = true;
+                break;
+            }
+            s.lastClockStep = lastClockStep = now;
+            --s.clock;
+            ++run.frames;
+            pace = PaceOf(s);
+            now += tickInterval;
+            continue;
         }
         // Otherwise the rest of the frame does nothing, and the next is the next tick or the
         // clock's step, whichever comes first.
