@@ -459,6 +459,31 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
                 // whatever its colour, so it needs no blend (much of a sprite is clear).
                 const bool clearKeeps = IsOver(p);
                 const int64_t half = int64_t(1) << 31;
+                // Where all four texels of every sample of the run lie on the texture (u and v
+                // move in a straight line, so its two ends tell), no coordinate needs holding
+                // to the texture's edge or wrapping round it.
+                const int64_t uEnd = u + duStep * (count - 1), vEnd = v + dvStep * (count - 1);
+                const bool inside = ((std::min(u, uEnd) - half) >> 32) >= 0 &&
+                                    ((std::max(u, uEnd) - half) >> 32) < last &&
+                                    ((std::min(v, vEnd) - half) >> 32) >= 0 &&
+                                    ((std::max(v, vEnd) - half) >> 32) < last;
+                if (inside) {
+                    const size_t side = static_cast<size_t>(t.side);
+                    for (int i = 0; i < count; ++i, u += duStep, v += dvStep) {
+                        const int64_t su = u - half, sv = v - half;
+                        const uint32_t* top = t.texels + (static_cast<size_t>(sv >> 32) << shift) +
+                                              static_cast<size_t>(su >> 32);
+                        const uint32_t p00 = top[0], p10 = top[1], p01 = top[side],
+                                       p11 = top[side + 1];
+                        gathered[i] = clearKeeps && ((p00 | p10 | p01 | p11) >> 24) == 0
+                                          ? 0
+                                          : Bilinear(p00, p10, p01, p11,
+                                                     static_cast<uint32_t>(su >> 24) & 0xff,
+                                                     static_cast<uint32_t>(sv >> 24) & 0xff);
+                    }
+                    PaintRow(row + x, gathered, count, p, white, over, kernels);
+                    continue;
+                }
                 for (int i = 0; i < count; ++i, u += duStep, v += dvStep) {
                     int64_t su = u - half, sv = v - half;
                     int x0 = static_cast<int>(su >> 32), y0 = static_cast<int>(sv >> 32);
