@@ -6,8 +6,8 @@
  *  ring, the play-by-play), with each renderer on a headless window; the rankings' rows of a
  *  category built in one pass beside a scan of the table per row; a click on the next-month
  *  button as the player sees it (the frame of the click with its month advance, then the
- *  frame of the new month's notice) beside the month advance alone; and one finances frame of
- *  each page:
+ *  frame of the new month's notice) beside the month advance alone; one finances frame of
+ *  each page; and every screen's software frame, bare and under a message popup:
  *    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release-all/bin/korvanta_shell_bench \
  *        --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
  *        --benchmark_report_aggregates_only=true
@@ -223,7 +223,7 @@ void StartBenchRound(int view) {
 
 // One frame of the fight screen in the view, paced on a clock that moves 16 ms a frame; a
 // round that ends is begun again while the timing is paused. OpenGL's frame is read back.
-void FightFrame(benchmark::State& state, bool openGL, int view) {
+void FightFrame(benchmark::State& state, bool openGL, int view, bool popup = false) {
     SetArtDecodeThreads(3);
     GameWindow game(openGL);
     if (!game.window) {
@@ -250,6 +250,7 @@ void FightFrame(benchmark::State& state, bool openGL, int view) {
     StartBenchRound(view);
     LoadPointers();
     SetMousePosition(300, 560);
+    world.message = popup ? 17 : 0;
     std::vector<uint32_t> pixels;
     for (auto _ : state) {
         benchNow += 16;
@@ -262,6 +263,7 @@ void FightFrame(benchmark::State& state, bool openGL, int view) {
             state.ResumeTiming();
         }
     }
+    world.message = 0;
     SetRawClockSource(nullptr);
 }
 
@@ -396,6 +398,51 @@ void FinancesFrame(benchmark::State& state, bool openGL, int page) {
     }
 }
 
+// Every screen's software frame, bare and under a message popup: one frame of `screen` after
+// a quick start, the pointer resting off every button. The corner is reached as the eye icon
+// reaches it, before the first round.
+void ScreenFrame(benchmark::State& state, int screen, bool popup) {
+    SetArtDecodeThreads(3);
+    GameWindow game(false);
+    if (!game.window) {
+        state.SkipWithError("no software window here");
+        return;
+    }
+    LoadArt();
+    LoadTexts(0);
+    GenerateWorldOnScreen();
+    shellObjects.boxerModel = CreateMesh3D();
+    shellObjects.boxerModel->LoadMesh("data/boxer01.k3d", false);
+    shellObjects.portrait = CreateGraphic();
+    QuickStart();
+    if (screen == SCREEN_CORNER) {
+        const int boxer = world.manager.stable[0];
+        FightRecord& record = world.fights[FIGHT_COUNT - 1];
+        record = FightRecord{};
+        record.boxerA = static_cast<int16_t>(boxer);
+        BuildRankingRows(world.boxers[boxer].category);
+        record.boxerB = world.rankingRows[world.boxers[boxer].rank > 1 ? 0 : 1];
+        record.winner = WINNER_NOT_FOUGHT;
+        record.koRound = record.tkoRound = -1;
+        record.rounds = 12;
+        WatchFight(FIGHT_COUNT - 1);
+        ApplyScreenRequest();
+    } else {
+        shell.screen = static_cast<int16_t>(screen);
+        EnterScreen();
+    }
+    LoadPointers();
+    SetMousePosition(790, 595);
+    world.message = popup ? 17 : 0;
+    for (auto _ : state) DrawShellFrame(game.window.get());
+    world.message = 0;
+    StopMusic();
+    delete shellObjects.boxerModel;
+    delete shellObjects.portrait;
+    shellObjects.boxerModel = nullptr;
+    shellObjects.portrait = nullptr;
+}
+
 } // namespace
 
 // The art decoded by three threads, and on the main thread alone for comparison.
@@ -419,6 +466,9 @@ BENCHMARK_CAPTURE(RankingsFrame, software, false)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(RankingsFrame, opengl, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FightFrame, software_ring, false, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FightFrame, software_commentary, false, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FightFrame, software_ring_popup, false, 0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FightFrame, software_commentary_popup, false, 1, true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FightFrame, opengl_ring, true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FightFrame, opengl_commentary, true, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RankingRows, one_pass, true)->Unit(benchmark::kMicrosecond);
@@ -434,3 +484,27 @@ BENCHMARK_CAPTURE(FinancesFrame, software_balance, false, 3)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(FinancesFrame, opengl_income, true, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FinancesFrame, opengl_expenses, true, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FinancesFrame, opengl_balance, true, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenFrame, title, SCREEN_TITLE, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, title_popup, SCREEN_TITLE, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, new_manager, SCREEN_NEW_MANAGER, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, new_manager_popup, SCREEN_NEW_MANAGER, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, overview, SCREEN_OVERVIEW, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, overview_popup, SCREEN_OVERVIEW, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, finances, SCREEN_FINANCES, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, finances_popup, SCREEN_FINANCES, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, rankings, SCREEN_RANKINGS, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, rankings_popup, SCREEN_RANKINGS, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, market, SCREEN_SEARCH, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, market_popup, SCREEN_SEARCH, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, next_month, SCREEN_NEXT_MONTH, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, next_month_popup, SCREEN_NEXT_MONTH, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, options, SCREEN_OPTIONS, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, options_popup, SCREEN_OPTIONS, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, corner, SCREEN_CORNER, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenFrame, corner_popup, SCREEN_CORNER, true)->Unit(benchmark::kMicrosecond);

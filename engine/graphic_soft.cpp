@@ -64,6 +64,7 @@ KGraphicSoft::~KGraphicSoft() {
 
 bool KGraphicSoft::UploadTexture(const uint32_t* source, int side) {
     texels.assign(source, source + static_cast<size_t>(side) * side);
+    samples.Clear();
     return true;
 }
 
@@ -78,12 +79,13 @@ bool KGraphicSoft::TakeTexture(std::vector<uint32_t>& source, int side) {
 void KGraphicSoft::FreeTexture() {
     texels.clear();
     texels.shrink_to_fit();
+    samples.Clear();
 }
 
 void KGraphicSoft::DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) {
     KSoftFrame* frame = SoftFrame();
     if (!frame || texels.empty()) return;
-    SoftTexture texture{texels.data(), textureSide, wrap, smooth};
+    SoftTexture texture{texels.data(), textureSide, wrap, smooth, &samples};
     SoftPaint paint;
     paint.blend = mode == BLENDED_DRAW;
     paint.source = blendSource;
@@ -156,6 +158,7 @@ bool KGraphicSoft::CaptureScreen(CapturePixelCallback callback) {
 void KGraphicSoft::CopyScreenRegion(int x, int y, int width, int height) {
     KSoftFrame* frame = SoftFrame();
     if (!frame || texels.empty()) return;
+    samples.Clear();
     int x1 = std::max(x, 0), y1 = std::max(y, 0);
     int x2 = std::min({x + width, frame->width, textureSide});
     int y2 = std::min({y + height, frame->height, textureSide});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphic.h"
+#include "engine/soft_sample_cache.h"
 
 // The frame every software picture draws into: 0xAARRGGBB pixels, top row first, with
 // the clip rectangle (x2, y2 exclusive) and the view transform of the window.
@@ -44,6 +45,8 @@ public:
     void BindRepeating() override { wrap = true; }
 
     const std::vector<uint32_t>& Texels() const { return texels; }
+    // How many stretched draws of this picture are kept sampled (for the tests).
+    size_t KeptStretches() const { return samples.Size(); }
 
 protected:
     bool UploadTexture(const uint32_t* source, int side) override;
@@ -53,4 +56,5 @@ protected:
 
 private:
     std::vector<uint32_t> texels;
+    SoftSampleCache samples; // forgotten whenever the texels change
 };

@@ -380,6 +380,18 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
     const bool uprightSmooth = t.smooth && uy == 0 && vx == 0;
     std::optional<UprightSmooth> upright;
     if (uprightSmooth) upright.emplace(t);
+    // A stretch drawn as before (a panel, a portrait) is blended from what it sampled then.
+    SoftSampledBlock* keeping = nullptr;
+    if (uprightSmooth && t.samples) {
+        const SoftSampleKey key(q, f.clipX1, f.clipY1, f.clipX2, f.clipY2, t.wrap);
+        if (const SoftSampledBlock* kept = t.samples->Find(key)) {
+            for (const SoftSampledBlock::Row& r : kept->rows)
+                PaintRow(f.pixels.data() + static_cast<size_t>(r.y) * f.width + r.lo,
+                         kept->pixels.data() + r.first, r.hi - r.lo, p, white, over, kernels);
+            return true;
+        }
+        keeping = &t.samples->Start(key);
+    }
     static thread_local std::vector<uint32_t> sampledRow;
     for (int y = py0; y < py1; ++y) {
         double rowY = y + 0.5;
@@ -411,9 +423,18 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
             static_cast<int64_t>(std::floor((a.v + vx * centreX + vy * centreY) * FIXED_ONE));
         uint32_t* row = f.pixels.data() + static_cast<size_t>(y) * f.width;
         if (uprightSmooth) {
-            sampledRow.resize(static_cast<size_t>(hi - lo));
-            upright->Sample(lo, hi, u, duStep, v, sampledRow.data());
-            PaintRow(row + lo, sampledRow.data(), hi - lo, p, white, over, kernels);
+            uint32_t* sampled;
+            if (keeping) {
+                const size_t first = keeping->pixels.size();
+                keeping->pixels.resize(first + static_cast<size_t>(hi - lo));
+                keeping->rows.push_back({y, lo, hi, first});
+                sampled = keeping->pixels.data() + first;
+            } else {
+                sampledRow.resize(static_cast<size_t>(hi - lo));
+                sampled = sampledRow.data();
+            }
+            upright->Sample(lo, hi, u, duStep, v, sampled);
+            PaintRow(row + lo, sampled, hi - lo, p, white, over, kernels);
             continue;
         }
         for (int x = lo; x < hi; x += GATHER_CHUNK) {
@@ -433,8 +454,36 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
                                                std::clamp<int64_t>(u >> 32, 0, last)];
                 }
             } else {
-                // Between the four texels round the sample, half a texel up and left.
+                // Between the four texels round the sample, half a texel up and left. Drawn
+                // over the frame, a sample among four clear texels leaves the pixel as it is
+                // whatever its colour, so it needs no blend (much of a sprite is clear).
+                const bool clearKeeps = IsOver(p);
                 const int64_t half = int64_t(1) << 31;
+                // Where all four texels of every sample of the run lie on the texture (u and v
+                // move in a straight line, so its two ends tell), no coordinate needs holding
+                // to the texture's edge or wrapping round it.
+                const int64_t uEnd = u + duStep * (count - 1), vEnd = v + dvStep * (count - 1);
+                const bool inside = ((std::min(u, uEnd) - half) >> 32) >= 0 &&
+                                    ((std::max(u, uEnd) - half) >> 32) < last &&
+                                    ((std::min(v, vEnd) - half) >> 32) >= 0 &&
+                                    ((std::max(v, vEnd) - half) >> 32) < last;
+                if (inside) {
+                    const size_t side = static_cast<size_t>(t.side);
+                    for (int i = 0; i < count; ++i, u += duStep, v += dvStep) {
+                        const int64_t su = u - half, sv = v - half;
+                        const uint32_t* top = t.texels + (static_cast<size_t>(sv >> 32) << shift) +
+                                              static_cast<size_t>(su >> 32);
+                        const uint32_t p00 = top[0], p10 = top[1], p01 = top[side],
+                                       p11 = top[side + 1];
+                        gathered[i] = clearKeeps && ((p00 | p10 | p01 | p11) >> 24) == 0
+                                          ? 0
+                                          : Bilinear(p00, p10, p01, p11,
+                                                     static_cast<uint32_t>(su >> 24) & 0xff,
+                                                     static_cast<uint32_t>(sv >> 24) & 0xff);
+                    }
+                    PaintRow(row + x, gathered, count, p, white, over, kernels);
+                    continue;
+                }
                 for (int i = 0; i < count; ++i, u += duStep, v += dvStep) {
                     int64_t su = u - half, sv = v - half;
                     int x0 = static_cast<int>(su >> 32), y0 = static_cast<int>(sv >> 32);
@@ -443,13 +492,17 @@ bool RasterParallelogram(KSoftFrame& f, const KGraphicBase::Vertex q[4], const S
                     int xa = WrapCoord(x0, t.side, t.wrap), xb = WrapCoord(x0 + 1, t.side, t.wrap);
                     size_t ya = static_cast<size_t>(WrapCoord(y0, t.side, t.wrap)) << shift,
                            yb = static_cast<size_t>(WrapCoord(y0 + 1, t.side, t.wrap)) << shift;
-                    gathered[i] = Bilinear(t.texels[ya + xa], t.texels[ya + xb], t.texels[yb + xa],
-                                           t.texels[yb + xb], wx, wy);
+                    const uint32_t p00 = t.texels[ya + xa], p10 = t.texels[ya + xb],
+                                   p01 = t.texels[yb + xa], p11 = t.texels[yb + xb];
+                    gathered[i] = clearKeeps && ((p00 | p10 | p01 | p11) >> 24) == 0
+                                      ? 0
+                                      : Bilinear(p00, p10, p01, p11, wx, wy);
                 }
             }
             PaintRow(row + x, gathered, count, p, white, over, kernels);
         }
     }
+    if (keeping) t.samples->Finish(*keeping);
     return true;
 }
 

@@ -6,12 +6,14 @@
 
 #include "engine/graphic.h"
 #include "engine/graphic_soft.h"
+#include "engine/soft_sample_cache.h"
 
 struct SoftTexture {
     const uint32_t* texels = nullptr; // side x side, 0xAARRGGBB
     int side = 0;
     bool wrap = false;
     bool smooth = false;
+    SoftSampleCache* samples = nullptr; // the picture's kept stretches; none: sampled every time
 };
 
 struct SoftPaint {

@@ -47,10 +47,12 @@ inline void SettleHeadings(FightState& state) {
 // From a frame that begins with the fighters' tick between counts (the ring view, no count,
 // the fight going on; otherwise it runs nothing): runs that tick and those of the frames that
 // follow, as StepFight and NextFightEvent would frame by frame, at most `maxFrames` of them,
-// for as long as a frame holds nothing but the tick. Leaves `now` at the first frame it has
-// not finished: either the rest of a frame whose tick began a count, stopped the fight or
-// came with the clock's step (`frameLeft`), for FinishFrame, or a frame not begun. The
-// headings are left pending: the caller settles them before it returns.
+// for as long as a frame holds nothing but the tick and perhaps the clock's step of a second
+// that does not end the round (such a frame counts twice, as PlayRoundFrames counts a frame
+// it finishes itself). Leaves `now` at the first frame it has not finished: either the rest of
+// a frame whose tick began a count, stopped the fight or came with the round's last clock step
+// (`frameLeft`), for FinishFrame, or a frame not begun. The headings are left pending: the
+// caller settles them before it returns.
 struct QuietRun {
     long frames = 0;
     bool frameLeft = false;

@@ -38,16 +38,21 @@ void ToGuard(Fighter& f, int side) {
     f.bobDirection = 1;
 }
 
-// Up to the high guard frame and back down, a frame a tick. Worked out as values rather than
-// branches: the turns come at a rhythm the other choices of a tick break up.
+// Up to the high guard frame and back down, a frame a tick, for a fighter in guard. Worked out
+// as values and masks rather than branches: the turns come at a rhythm the other choices of a
+// tick break up, and a fighter goes in and out of guard at random.
 void Bob(Fighter& me, int side) {
-    int lo = GuardLow(side), hi = GuardHigh(side);
-    int frame = me.frame < lo || me.frame > hi ? lo : me.frame;
-    bool rising = me.bobDirection == 0;
-    int step = rising ? (frame < hi) : -(frame > lo);
-    frame += step;
-    me.frame = static_cast<int16_t>(frame);
-    me.bobDirection = static_cast<uint8_t>(rising ? frame >= hi : (frame > lo) * me.bobDirection);
+    const int lo = GuardLow(side), hi = GuardHigh(side);
+    const int guard = -static_cast<int>(me.action == ACTION_GUARD); // all ones in guard
+    const int was = me.frame;
+    int frame = was < lo || was > hi ? lo : was;
+    const int rising = -static_cast<int>(me.bobDirection == 0);
+    const int up = frame<hi, down = frame> lo;
+    frame += (up & rising) | (-down & ~rising);
+    const int direction = me.bobDirection;
+    const int turned = ((frame >= hi) & rising) | ((frame > lo) * direction & ~rising);
+    me.frame = static_cast<int16_t>((frame & guard) | (was & ~guard));
+    me.bobDirection = static_cast<uint8_t>((turned & guard) | (direction & ~guard));
 }
 
 // The fight ends without a count: the side that is not `loser` wins.
@@ -135,6 +140,18 @@ void FloorsAndCeilings(Fighter& f) {
     s.rounds[side][RoundSlot(s)].damage += 5 * strength;
 }
 
+// What no tick changes: the round, the clock and S hold still while the fighters tick, so a
+// run of ticks works these out once.
+struct TickPace {
+    int slot;                  // the round's row of the statistics
+    bool late, lastRounds;     // the referee's two windows for a stoppage
+    uint32_t decisionInterval; // the opponent makes up his mind every 250·S ms
+};
+
+TickPace PaceOf(const FightState& s) {
+    return {RoundSlot(s), s.round > 4 && s.clock<150, s.round> 8 && s.clock < 150, 250u * s.speed};
+}
+
 // One fighter's tick: the state, its record and the draws, with every step that draws. Each
 // side is a type of its own, so the many choices by side are made once, when compiling.
 template <int side>
@@ -143,6 +160,7 @@ struct Tick {
     FightState& s;
     FightRecord& record;
     FightDraws& draws;
+    const TickPace& pace;
 
     [[gnu::always_inline]] int R(int n) { return draws.R(n); }
     [[gnu::always_inline]] double U(double a, double b) { return draws.U(a, b); }
@@ -185,15 +203,14 @@ struct Tick {
     }
 
     [[gnu::always_inline]] void RefereeStops() {
-        int slot = RoundSlot(s);
+        const int slot = pace.slot;
         Fighter& f0 = s.fighters[OPPONENT_SIDE];
         Fighter& f1 = s.fighters[PLAYER_SIDE];
         const int16_t* injury = f1.injuries;
         // Most ticks give the referee nothing to look at: at most one knockdown each in the
         // round, and not both late in the fight and heavily hurt. Then every check below
         // fails and all three of its draws are stepped over; one test finds that out.
-        bool late = s.round > 4 && s.clock < 150;
-        bool lastRounds = s.round > 8 && s.clock < 150;
+        const bool late = pace.late, lastRounds = pace.lastRounds;
         int hurt = injury[1] + injury[2] + injury[3];
         bool quiet = (s.rounds[PLAYER_SIDE][slot].knockdowns < 2) &
                      (s.rounds[OPPONENT_SIDE][slot].knockdowns < 2) &
@@ -317,7 +334,7 @@ struct Tick {
         Fighter& me = s.fighters[side];
         int targetSide = 1 - side;
         Fighter& target = s.fighters[targetSide];
-        int slot = RoundSlot(s);
+        const int slot = pace.slot;
 
         double e = U(power / 100, power / 75);
         if (power > 69 && power < 100)
@@ -374,7 +391,7 @@ struct Tick {
         int d = Distance(s);
         if (d >= 100) return;
         int t = Tactic(s);
-        int slot = RoundSlot(s);
+        const int slot = pace.slot;
         bool miss;
         if (side == OPPONENT_SIDE) {
             miss = R(2 * t + 10) > 4 || s.fighters[PLAYER_SIDE].speed / 2 >= R(75) + R(75);
@@ -478,11 +495,11 @@ inline void Tick<side>::Run(uint32_t now) {
     Fighter& opponent = s.fighters[1 - side];
 
     if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent);
-    if (me.action == ACTION_GUARD) Bob(me, side);
+    Bob(me, side);
     RefereeStops();
     if (s.count >= COUNT_CLOSING) return;
 
-    if (side == OPPONENT_SIDE && now - s.lastDecision >= 250u * s.speed &&
+    if (side == OPPONENT_SIDE && now - s.lastDecision >= pace.decisionInterval &&
         me.action == ACTION_GUARD) {
         s.lastDecision = now;
         if (Distance(s) > 140) {
@@ -599,10 +616,11 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
     FightRecord* record = RecordOf(s);
     if (!record || record->koRound > 0 || record->tkoRound > 0) return;
     FightDraws draws;
+    const TickPace pace = PaceOf(s);
     if (side == OPPONENT_SIDE)
-        Tick<OPPONENT_SIDE>{s, *record, draws}.Run(now);
+        Tick<OPPONENT_SIDE>{s, *record, draws, pace}.Run(now);
     else
-        Tick<PLAYER_SIDE>{s, *record, draws}.Run(now);
+        Tick<PLAYER_SIDE>{s, *record, draws, pace}.Run(now);
     SettleHeadings(s);
 }
 
@@ -615,11 +633,10 @@ bool Decided(const FightRecord& record) {
 // Both fighters' tick on one cursor. The opponent's tick may end the fight; the player's boxer
 // then stands still.
 [[gnu::always_inline]] inline void TickBoth(FightState& s, FightRecord& record, FightDraws& draws,
-                                            uint32_t now) {
+                                            const TickPace& pace, uint32_t now) {
+    Tick<OPPONENT_SIDE>{s, record, draws, pace}.Run(now);
     if (Decided(record)) return;
-    Tick<OPPONENT_SIDE>{s, record, draws}.Run(now);
-    if (Decided(record)) return;
-    Tick<PLAYER_SIDE>{s, record, draws}.Run(now);
+    Tick<PLAYER_SIDE>{s, record, draws, pace}.Run(now);
 }
 
 } // namespace
@@ -627,8 +644,9 @@ bool Decided(const FightRecord& record) {
 void fight_detail::AdvanceBothFighters(FightState& s, uint32_t now) {
     FightRecord* record = RecordOf(s);
     if (!record) return;
+    if (Decided(*record)) return;
     FightDraws draws;
-    TickBoth(s, *record, draws, now);
+    TickBoth(s, *record, draws, PaceOf(s), now);
     SettleHeadings(s);
 }
 
@@ -651,19 +669,40 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
     run.speed = PacingSpeed(s);
     const uint32_t tickInterval = TICK_MS * run.speed;
     const uint32_t clockInterval = CLOCK_STEP_MS * run.speed;
+    // The ticks leave the clock alone: only the steps below move it on.
+    uint32_t lastClockStep = s.lastClockStep;
+    TickPace pace = PaceOf(s);
     // One cursor for the whole run, so the generator's state stays in a register from tick
     // to tick.
     FightDraws draws;
     while (run.frames < maxFrames) {
         s.lastTick = now;
-        TickBoth(s, record, draws, now);
+        TickBoth(s, record, draws, pace, now);
         ++run.frames;
-        // A count begun, the fight stopped or the clock's step due as well: the rest of this
-        // frame is FinishFrame's.
-        uint32_t sinceClock = now - s.lastClockStep;
-        if (Decided(record) || s.count != COUNT_NONE || sinceClock >= clockInterval) {
+        // A count begun or the fight stopped: the rest of this frame is FinishFrame's. A tick
+        // decides the fight only by stopping it, which closes the count, so the count alone
+        // tells.
+        if (s.count != COUNT_NONE) {
             run.frameLeft = true;
             break;
+        }
+        uint32_t sinceClock = now - lastClockStep;
+        if (sinceClock >= clockInterval) {
+            // The clock's step due as well. Where it only counts a second down (not the one
+            // that ends the round), the frame ends as FinishFrame would end it, the next frame
+            // is the next tick, and the run goes on; the frame is counted twice, as
+            // PlayRoundFrames counts a frame it finishes. Near the frame limit, or at the end
+            // of the round, the frame is left to FinishFrame.
+            if (s.clock <= 2 || run.frames + 2 >= maxFrames) {
+                run.frameLeft = true;
+                break;
+            }
+            s.lastClockStep = lastClockStep = now;
+            --s.clock;
+            ++run.frames;
+            pace = PaceOf(s);
+            now += tickInterval;
+            continue;
         }
         // Otherwise the rest of the frame does nothing, and the next is the next tick or the
         // clock's step, whichever comes first.

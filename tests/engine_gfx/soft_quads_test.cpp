@@ -2,7 +2,7 @@
 /** @file soft_quads_test.cpp The software renderer's quads: turned and zoomed pictures
  *  land texel for texel, neighbouring quads share their edge without a gap or a pixel
  *  drawn twice, translucent draws blend every pixel by the rule, and texel coordinates
- *  past any sense draw nothing. */
+ *  past any sense draw nothing; a stretch drawn again draws what sampling afresh draws. */
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 
 #include "engine/graphic.h"
 #include "engine/graphic_soft.h"
+#include "engine/soft_sample_cache.h"
 
 namespace {
 
@@ -261,4 +262,70 @@ TEST_F(SoftQuads, TexelCoordinatesPastAnySenseDrawNothing) {
     // Coordinates that still name texels draw as before.
     picture->DrawRegion(0, 0, 8, 8, 10, 10, false, false);
     EXPECT_EQ(At(10, 10), Numbered(0, 0));
+}
+
+// A smooth stretch drawn again in the same place is blended from what it sampled the first
+// time: it must draw exactly what sampling afresh draws, under any tint or clip, and must see
+// new texels at once.
+TEST_F(SoftQuads, AStretchDrawnAgainDrawsWhatSamplingAfreshDraws) {
+    std::mt19937 random(5);
+    std::vector<uint32_t> texels(50 * 40);
+    for (uint32_t& p : texels) p = random();
+    std::vector<uint32_t> background(frame.pixels.size());
+    for (uint32_t& p : background) p = random();
+    std::unique_ptr<KGraphicBase> kept(CreateGraphic());
+    auto upload = [&](KGraphicBase& picture) {
+        ASSERT_TRUE(picture.MakeImageFromPixels(texels.data(), 50, 40, true));
+        picture.SetSmoothFiltering(true);
+    };
+    auto draw = [&](KGraphicBase& picture, float r) {
+        frame.pixels = background;
+        picture.SetTint(r, 0.4f, 0.9f, 1);
+        picture.DrawRegionStretched(3, 2, 47, 38, 20.5f, 11, 163, 130, 0.8f, 0, false, false, 0, 0);
+        return frame.pixels;
+    };
+    // The reference is a picture made anew for every draw, so nothing it draws was kept.
+    auto drawAfresh = [&](float r) {
+        std::unique_ptr<KGraphicBase> fresh(CreateGraphic());
+        upload(*fresh);
+        return draw(*fresh, r);
+    };
+    upload(*kept);
+    draw(*kept, 1); // sampled and kept
+    EXPECT_EQ(static_cast<KGraphicSoft&>(*kept).KeptStretches(), 1u);
+    EXPECT_EQ(draw(*kept, 0.3f), drawAfresh(0.3f)) << "another tint";
+    frame.SetClip(40, 30, 120, 90);
+    EXPECT_EQ(draw(*kept, 1), drawAfresh(1)) << "inside a clip";
+    EXPECT_EQ(draw(*kept, 1), drawAfresh(1)) << "again inside the clip";
+    frame.ResetClip();
+    // New texels: the old samples are forgotten.
+    for (uint32_t& p : texels) p = random();
+    upload(*kept);
+    EXPECT_EQ(draw(*kept, 1), drawAfresh(1)) << "new texels";
+}
+
+// A stretch that moves every frame would keep a block a frame; what is kept stays bounded.
+TEST_F(SoftQuads, StretchesThatMoveEveryFrameKeepABoundedAmount) {
+    auto picture = Picture(64, 64, Numbered);
+    picture->SetSmoothFiltering(true);
+    constexpr int SIDE = 200;
+    for (int i = 0; i < 100; ++i)
+        picture->DrawRegionStretched(0, 0, 64, 64, i * 0.25f, 0, i * 0.25f + SIDE, SIDE, 1, 0,
+                                     false, false, 0, 0);
+    EXPECT_LE(static_cast<KGraphicSoft&>(*picture).KeptStretches(),
+              SoftSampleCache::PIXEL_BUDGET / (SIDE * SIDE) + 2);
+}
+
+// A turned smooth draw may pass over clear texels only where blending by the source's alpha
+// leaves the frame as it is: added on, their colour still shows.
+TEST_F(SoftQuads, ClearTexelsTurnedAndSmoothStillAddTheirColour) {
+    auto picture = Picture(8, 8, [](int, int) { return 0x00402010u; });
+    picture->SetSmoothFiltering(true);
+    for (bool added : {false, true}) {
+        frame.Clear(0xff000000u);
+        picture->SetBlendFactors(added ? BLEND_ONE : BLEND_SRC_ALPHA,
+                                 added ? BLEND_ONE : BLEND_ONE_MINUS_SRC_ALPHA);
+        picture->DrawRegionBlendedTransformed(0, 0, 8, 8, 100, 100, 30, 4, 1, false, false);
+        EXPECT_EQ(At(106, 103) & 0xffffff, added ? 0x402010u : 0u) << (added ? "added" : "over");
+    }
 }
