@@ -97,6 +97,7 @@ def background(c, reg):
     for k in range(6):
         screens.nav_button(c, 25 + 75 * k, 19, k, False)
     inset(c, 490, 64, 270, 22, radius=6)
+    screens.status_band(c)
     # the panel of equipment, sponsors and staff: a title band between the arrows, a row
     # for browsing between the lower arrows, a rule above the price
     x, y, w, h = LEFT_PANEL

@@ -116,11 +116,7 @@ def background(c, reg, areas):
     for k in range(6):
         screens.nav_button(c, 25 + 75 * k, 19, k, False)
     inset(c, 490, 64, 270, 22, radius=6)
-    for px in (30, 155, 620):
-        c.rect(px, 507, 1, 20, rgba(RIM))
-    icons.draw(c, "glove", 24, 518, 14, GOLD)
-    icons.draw(c, "star", 151, 518, 14, GOLD)
-    icons.draw(c, "coin", 780, 518, 14, GOLD)
+    screens.status_band(c)
     left_panel(c, areas)
     right_panel(c)
 

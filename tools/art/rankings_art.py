@@ -143,6 +143,7 @@ def ranks(out, reg):
     for k in range(6):
         screens.nav_button(c, 25 + 75 * k, 19, k, False)
     inset(c, 490, 64, 270, 22, radius=6)
+    screens.status_band(c)
     left_panel(c, areas)
     list_panel(c, areas)
     c.gradient_rect(0, 600, w, h - 600, (16, 19, 28), (16, 19, 28))

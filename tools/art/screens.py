@@ -11,6 +11,16 @@ import scenery
 import text_areas
 
 NAV_ICONS = ("calendar", "glove", "coin", "podium", "magnifier", "gear")
+
+
+def status_band(c):
+    """The bottom band every career screen shares: the marks before the manager's age, his
+    record and the bank, with the rules between them."""
+    for px in (30, 155, 620):
+        c.rect(px, 507, 1, 20, rgba(RIM))
+    icons.draw(c, "glove", 24, 518, 14, GOLD)
+    icons.draw(c, "star", 151, 518, 14, GOLD)
+    icons.draw(c, "coin", 780, 518, 14, GOLD)
 NAV_WORDS = ("NEXT MONTH", "OVERVIEW", "FINANCES", "RANKINGS", "BOXER SEARCH", "OPTIONS")
 
 
@@ -57,11 +67,7 @@ def menu(out, reg):
         nav_button(c, 25 + 75 * k, 19, k, False)
     inset(c, 490, 64, 270, 22, radius=6)
     c.rect(492, 22, 266, 35, rgba((0, 0, 0), 60), radius=6)
-    for px in (30, 155, 620):
-        c.rect(px, 507, 1, 20, rgba(RIM))
-    icons.draw(c, "glove", 24, 518, 14, GOLD)
-    icons.draw(c, "star", 151, 518, 14, GOLD)
-    icons.draw(c, "coin", 780, 518, 14, GOLD)
+    status_band(c)
     # sheet parts below and beside the screen
     c.gradient_rect(800, 0, 224, 690, (20, 24, 36), (14, 17, 26))
     c.gradient_rect(0, 676, 800, 14, (20, 24, 36), (14, 17, 26))
