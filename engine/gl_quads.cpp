@@ -5,8 +5,11 @@
 #include "engine/gl_quads.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -40,6 +43,16 @@ struct Waiting {
 
 KnownState known;
 Waiting waiting;
+
+// The fragment program white textured quads are drawn with, 0 where the context has none.
+// Fixed-function texturing projects every texture coordinate, which keeps a CPU rasteriser
+// off its fast path for screen-aligned rectangles; the program reads the texture plainly.
+// Its result is the texel, the same as modulating by white.
+unsigned texelProgram = 0;
+
+constexpr char TEXEL_PROGRAM[] = "!!ARBfp1.0\n"
+                                 "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
+                                 "END\n";
 
 void SetTexturing(bool on) {
     if (known.known && known.texturing == on) return;
@@ -118,8 +131,13 @@ void FlushGLQuads() {
             for (int corner : QUAD_CUT) indices.push_back(static_cast<GLushort>(q * 4 + corner));
         return indices;
     }();
+    // The program is on only for this draw: whatever draws next (lines, fades, meshes) does
+    // so with the fixed functions it was written for.
+    const bool texelsOnly = texelProgram != 0 && waiting.state.white && waiting.state.texture;
+    if (texelsOnly) glEnable(GL_FRAGMENT_PROGRAM_ARB);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(waiting.corners.size() / 4 * 6),
                    GL_UNSIGNED_SHORT, cuts.data());
+    if (texelsOnly) glDisable(GL_FRAGMENT_PROGRAM_ARB);
     waiting.corners.clear();
     ++waiting.flushes;
 }
@@ -135,6 +153,41 @@ void ForgetGLState() {
 void DiscardGLQuads() {
     waiting.corners.clear();
     known = KnownState{};
+    texelProgram = 0; // went with the context
+}
+
+// Clears what GL has to report, so the next check sees only what follows.
+void ClearGLErrors() {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+void PrepareGLQuadPrograms() {
+    texelProgram = 0;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_ARB_fragment_program")) return;
+    auto gen = reinterpret_cast<PFNGLGENPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glGenProgramsARB"));
+    auto bind =
+        reinterpret_cast<PFNGLBINDPROGRAMARBPROC>(SDL_GL_GetProcAddress("glBindProgramARB"));
+    auto load =
+        reinterpret_cast<PFNGLPROGRAMSTRINGARBPROC>(SDL_GL_GetProcAddress("glProgramStringARB"));
+    auto remove =
+        reinterpret_cast<PFNGLDELETEPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glDeleteProgramsARB"));
+    if (!gen || !bind || !load || !remove) return;
+    ClearGLErrors();
+    GLuint id = 0;
+    gen(1, &id);
+    bind(GL_FRAGMENT_PROGRAM_ARB, id);
+    load(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB,
+         static_cast<GLsizei>(sizeof(TEXEL_PROGRAM) - 1), TEXEL_PROGRAM);
+    if (id == 0 || glGetError() != GL_NO_ERROR) {
+        // Refused: the quads keep the fixed functions.
+        if (id != 0) remove(1, &id);
+        ClearGLErrors();
+        return;
+    }
+    // Stays bound: nothing else in the renderer uses fragment programs.
+    texelProgram = id;
 }
 
 void UseGLTexturing(bool on) {

@@ -43,6 +43,7 @@ struct FramebufferCalls {
     PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
     PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
     PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
 };
@@ -69,6 +70,7 @@ bool LoadFramebufferCalls() {
            Load(&fbo.bindRenderbuffer, "glBindRenderbuffer") &&
            Load(&fbo.renderbufferStorage, "glRenderbufferStorage") &&
            Load(&fbo.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           Load(&fbo.framebufferTexture2D, "glFramebufferTexture2D") &&
            Load(&fbo.checkFramebufferStatus, "glCheckFramebufferStatus") &&
            Load(&fbo.blitFramebuffer, "glBlitFramebuffer");
 }
@@ -79,12 +81,17 @@ bool KDisplayWindowGL::MakeFrameTarget() {
     if (!LoadFramebufferCalls()) return false;
     fbo.genFramebuffers(1, &frameTarget);
     fbo.bindFramebuffer(GL_FRAMEBUFFER, frameTarget);
-    fbo.genRenderbuffers(1, &colourBuffer);
-    fbo.bindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
+    // The frame is a texture stored in the order pictures are given in, so a CPU rasteriser
+    // blends and copies rows into it as they are, and reads it back without conversion.
     // Blend preset 0 reads the destination alpha, so the frame keeps one.
-    fbo.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                colourBuffer);
+    glGenTextures(1, &colourTexture);
+    glBindTexture(GL_TEXTURE_2D, colourTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    fbo.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
     if (withDepthBuffer) {
         fbo.genRenderbuffers(1, &depthBuffer);
         fbo.bindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
@@ -102,12 +109,12 @@ bool KDisplayWindowGL::MakeFrameTarget() {
 }
 
 void KDisplayWindowGL::FreeFrameTarget() {
-    if (frameTarget == 0 && colourBuffer == 0 && depthBuffer == 0) return;
+    if (frameTarget == 0 && colourTexture == 0 && depthBuffer == 0) return;
     fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (colourBuffer) fbo.deleteRenderbuffers(1, &colourBuffer);
+    if (colourTexture) glDeleteTextures(1, &colourTexture);
     if (depthBuffer) fbo.deleteRenderbuffers(1, &depthBuffer);
     if (frameTarget) fbo.deleteFramebuffers(1, &frameTarget);
-    frameTarget = colourBuffer = depthBuffer = 0;
+    frameTarget = colourTexture = depthBuffer = 0;
     frameOffscreen = false;
 }
 
@@ -198,6 +205,7 @@ bool KDisplayWindowGL::OpenGameWindow(int w, int h, int bits, bool windowed, con
     glDisable(GL_DEPTH_TEST);
     // A new context: whatever the record says belongs to the last one.
     DiscardGLQuads();
+    PrepareGLQuadPrograms();
     PlaceFrame();
     // A black frame shown at once, the way every frame is shown: the driver prepares the
     // present's scaling now rather than in the middle of the first frame.

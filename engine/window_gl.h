@@ -32,7 +32,7 @@ private:
     FrameRect drawablePlacement{0, 0, 0, 0};
     int drawableHeight = 0;
     bool vsyncOn = false;
-    unsigned frameTarget = 0;  // the framebuffer object, 0 when drawing into the window
-    unsigned colourBuffer = 0; // its renderbuffers
-    unsigned depthBuffer = 0;
+    unsigned frameTarget = 0;   // the framebuffer object, 0 when drawing into the window
+    unsigned colourTexture = 0; // what it draws into
+    unsigned depthBuffer = 0;   // its renderbuffer
 };
