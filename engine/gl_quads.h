@@ -7,7 +7,7 @@
 // What a run of quads is drawn with; texture 0 draws them untextured.
 struct GLQuadState {
     unsigned texture = 0;
-    bool white = false; // every quad's colour is opaque white: the texels as they are
+    float colour[4] = {1, 1, 1, 1}; // textured quads: the colour every one of them has
     bool blend = false;
     int source = 0, destination = 0; // GL blend factors, when blend is on
     bool operator==(const GLQuadState&) const = default;
@@ -21,8 +21,8 @@ struct GLQuadCorner {
 void QueueGLQuad(const GLQuadState& state, const GLQuadCorner corners[4], const float colour[4]);
 
 // Readies the current context for the waiting quads: where the driver takes fragment
-// programs, white textured quads are drawn by one that only reads the texture, which CPU
-// rasterisers run as a plain copy or blend of texel rows. Call once a new context is current.
+// programs, textured quads are drawn by ones that read the texture plainly, which CPU
+// rasterisers run row by row. Call once a new context is current.
 void PrepareGLQuadPrograms();
 
 // Draws every quad still waiting. Call before anything else changes GL state, the matrices,

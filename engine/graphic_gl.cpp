@@ -162,9 +162,11 @@ void KGraphicGL::BindRepeating() {
 
 void KGraphicGL::DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) {
     if (textureId == 0) return;
-    const bool white =
-        colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f && colour[3] == 1.0f;
-    GLQuadState state{textureId, white, mode == BLENDED_DRAW, blendSource, blendDestination};
+    GLQuadState state{textureId,
+                      {colour[0], colour[1], colour[2], colour[3]},
+                      mode == BLENDED_DRAW,
+                      blendSource,
+                      blendDestination};
     float side = static_cast<float>(textureSide);
     GLQuadCorner corners[4];
     for (int i = 0; i < 4; ++i)
@@ -177,7 +179,7 @@ void KGraphicGL::FillRectangle(float x1, float y1, float x2, float y2, float r, 
     for (float v : {x1, y1, x2, y2, r, g, b, a})
         if (!std::isfinite(v)) return;
     bool blend = a != 1.0f;
-    GLQuadState state{0, false, blend, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    GLQuadState state{0, {1, 1, 1, 1}, blend, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
     const float colour[4] = {r, g, b, blend ? a : 1.0f};
     auto whole = [](float v) { return std::trunc(std::clamp(v, -1e7f, 1e7f)); };
     float ix1 = whole(x1), iy1 = whole(y1), ix2 = whole(x2), iy2 = whole(y2);
