@@ -49,6 +49,9 @@ struct FramebufferCalls {
 };
 FramebufferCalls fbo;
 
+// The current frame target's depth buffer, attached only while 3D is drawn (0: none).
+unsigned frameDepthBuffer = 0;
+
 template <typename Call>
 bool Load(Call* call, const char* name) {
     *call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
@@ -93,11 +96,11 @@ bool KDisplayWindowGL::MakeFrameTarget() {
     glBindTexture(GL_TEXTURE_2D, 0);
     fbo.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
     if (withDepthBuffer) {
+        // Made now, attached by UseGLFrameDepth while 3D is drawn: llvmpipe keeps its fast
+        // path for flat rectangles to frames without one.
         fbo.genRenderbuffers(1, &depthBuffer);
         fbo.bindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
         fbo.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-        fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                    depthBuffer);
     }
     fbo.bindRenderbuffer(GL_RENDERBUFFER, 0);
     if (fbo.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -105,6 +108,7 @@ bool KDisplayWindowGL::MakeFrameTarget() {
         return false;
     }
     frameOffscreen = true;
+    frameDepthBuffer = depthBuffer;
     return true;
 }
 
@@ -114,8 +118,16 @@ void KDisplayWindowGL::FreeFrameTarget() {
     if (colourTexture) glDeleteTextures(1, &colourTexture);
     if (depthBuffer) fbo.deleteRenderbuffers(1, &depthBuffer);
     if (frameTarget) fbo.deleteFramebuffers(1, &frameTarget);
+    if (frameDepthBuffer == depthBuffer) frameDepthBuffer = 0;
     frameTarget = colourTexture = depthBuffer = 0;
     frameOffscreen = false;
+}
+
+void UseGLFrameDepth(bool on) {
+    if (frameDepthBuffer == 0) return;
+    FlushGLQuads();
+    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                on ? frameDepthBuffer : 0);
 }
 
 bool KDisplayWindowGL::IsHardwareAccelerated() {

@@ -4,6 +4,11 @@
 #pragma once
 #include "engine/window.h"
 
+// The frame target's depth buffer attached (on) while 3D is drawn and taken off after: a
+// frame without one keeps CPU rasterisers on their fast path for flat rectangles. Nothing
+// where the frame has no target of its own or no depth buffer.
+void UseGLFrameDepth(bool on);
+
 class KDisplayWindowGL : public KDisplayWindow {
 public:
     explicit KDisplayWindowGL(bool withDepthBuffer) : KDisplayWindow(true, withDepthBuffer) {}
