@@ -5,8 +5,11 @@
 #include "engine/gl_quads.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -40,6 +43,69 @@ struct Waiting {
 
 KnownState known;
 Waiting waiting;
+
+// The fragment programs textured quads are drawn with where the context has them (ids 0
+// where it has none). Fixed-function texturing projects every texture coordinate, which
+// keeps a CPU rasteriser off its fast path for screen-aligned rectangles; these read the
+// texture plainly. Their results are the fixed functions': the texel modulated by the
+// quads' colour, clamped to 0..1 as a vertex colour is.
+struct QuadPrograms {
+    unsigned texels = 0; // opaque white quads: the texel as it is
+    unsigned tinted = 0; // any other colour, given as local parameter 0
+    unsigned bound = 0;
+    PFNGLBINDPROGRAMARBPROC bind = nullptr;
+    PFNGLPROGRAMLOCALPARAMETER4FARBPROC setColour = nullptr;
+};
+QuadPrograms programs;
+
+constexpr char TEXELS_PROGRAM[] = "!!ARBfp1.0\n"
+                                  "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
+                                  "END\n";
+constexpr char TINTED_PROGRAM[] = "!!ARBfp1.0\n"
+                                  "TEMP texel;\n"
+                                  "TEX texel, fragment.texcoord[0], texture[0], 2D;\n"
+                                  "MUL result.color, texel, program.local[0];\n"
+                                  "END\n";
+
+// Clears what GL has to report, so the next check sees only what follows.
+void ClearGLErrors() {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+// Turns the program for the waiting quads on, if they have one; true when it did.
+bool UseQuadProgram(const GLQuadState& state) {
+    if (state.texture == 0 || programs.texels == 0) return false;
+    const float* c = state.colour;
+    const bool white = c[0] == 1.0f && c[1] == 1.0f && c[2] == 1.0f && c[3] == 1.0f;
+    const unsigned program = white ? programs.texels : programs.tinted;
+    if (programs.bound != program) {
+        programs.bind(GL_FRAGMENT_PROGRAM_ARB, program);
+        programs.bound = program;
+    }
+    if (!white) {
+        auto unit = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
+        programs.setColour(GL_FRAGMENT_PROGRAM_ARB, 0, unit(c[0]), unit(c[1]), unit(c[2]),
+                           unit(c[3]));
+    }
+    glEnable(GL_FRAGMENT_PROGRAM_ARB);
+    return true;
+}
+
+// One program from its text; 0 when the driver refuses it.
+unsigned MakeProgram(PFNGLGENPROGRAMSARBPROC gen, PFNGLPROGRAMSTRINGARBPROC load,
+                     PFNGLDELETEPROGRAMSARBPROC remove, const char* text, size_t length) {
+    ClearGLErrors();
+    GLuint id = 0;
+    gen(1, &id);
+    if (id == 0) return 0;
+    programs.bind(GL_FRAGMENT_PROGRAM_ARB, id);
+    load(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(length), text);
+    if (glGetError() == GL_NO_ERROR) return id;
+    remove(1, &id);
+    ClearGLErrors();
+    return 0;
+}
 
 void SetTexturing(bool on) {
     if (known.known && known.texturing == on) return;
@@ -118,8 +184,12 @@ void FlushGLQuads() {
             for (int corner : QUAD_CUT) indices.push_back(static_cast<GLushort>(q * 4 + corner));
         return indices;
     }();
+    // A program is on only for this draw: whatever draws next (lines, fades, meshes) does
+    // so with the fixed functions it was written for.
+    const bool programOn = UseQuadProgram(waiting.state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(waiting.corners.size() / 4 * 6),
                    GL_UNSIGNED_SHORT, cuts.data());
+    if (programOn) glDisable(GL_FRAGMENT_PROGRAM_ARB);
     waiting.corners.clear();
     ++waiting.flushes;
 }
@@ -135,6 +205,38 @@ void ForgetGLState() {
 void DiscardGLQuads() {
     waiting.corners.clear();
     known = KnownState{};
+    programs = QuadPrograms{}; // went with the context
+}
+
+void PrepareGLQuadPrograms() {
+    programs = QuadPrograms{};
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_ARB_fragment_program")) return;
+    auto gen = reinterpret_cast<PFNGLGENPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glGenProgramsARB"));
+    auto load =
+        reinterpret_cast<PFNGLPROGRAMSTRINGARBPROC>(SDL_GL_GetProcAddress("glProgramStringARB"));
+    auto remove =
+        reinterpret_cast<PFNGLDELETEPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glDeleteProgramsARB"));
+    programs.bind =
+        reinterpret_cast<PFNGLBINDPROGRAMARBPROC>(SDL_GL_GetProcAddress("glBindProgramARB"));
+    programs.setColour = reinterpret_cast<PFNGLPROGRAMLOCALPARAMETER4FARBPROC>(
+        SDL_GL_GetProcAddress("glProgramLocalParameter4fARB"));
+    if (!gen || !load || !remove || !programs.bind || !programs.setColour) {
+        programs = QuadPrograms{};
+        return;
+    }
+    unsigned texels = MakeProgram(gen, load, remove, TEXELS_PROGRAM, sizeof(TEXELS_PROGRAM) - 1);
+    unsigned tinted = MakeProgram(gen, load, remove, TINTED_PROGRAM, sizeof(TINTED_PROGRAM) - 1);
+    if (texels == 0 || tinted == 0) {
+        // Refused: the quads keep the fixed functions.
+        for (GLuint id : {texels, tinted})
+            if (id != 0) remove(1, &id);
+        programs = QuadPrograms{};
+        return;
+    }
+    programs.texels = texels;
+    programs.tinted = tinted;
+    programs.bound = tinted; // the last one made
 }
 
 void UseGLTexturing(bool on) {

@@ -7,6 +7,7 @@
 // What a run of quads is drawn with; texture 0 draws them untextured.
 struct GLQuadState {
     unsigned texture = 0;
+    float colour[4] = {1, 1, 1, 1}; // textured quads: the colour every one of them has
     bool blend = false;
     int source = 0, destination = 0; // GL blend factors, when blend is on
     bool operator==(const GLQuadState&) const = default;
@@ -18,6 +19,11 @@ struct GLQuadCorner {
     float x, y, u, v;
 };
 void QueueGLQuad(const GLQuadState& state, const GLQuadCorner corners[4], const float colour[4]);
+
+// Readies the current context for the waiting quads: where the driver takes fragment
+// programs, textured quads are drawn by ones that read the texture plainly, which CPU
+// rasterisers run row by row. Call once a new context is current.
+void PrepareGLQuadPrograms();
 
 // Draws every quad still waiting. Call before anything else changes GL state, the matrices,
 // the scissor or a texture, reads the frame or shows it.

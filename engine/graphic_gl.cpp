@@ -21,6 +21,24 @@ float FlipY(float y) {
     return static_cast<float>(ScreenHeight()) - y;
 }
 
+// Whether the driver reads the frame back fastest as bytes R, G, B, A rather than as our
+// 0xAARRGGBB words (a frame stored in that order is then copied, not converted).
+bool FrameReadsAsRgbaBytes() {
+    GLint format = 0, type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    // Drivers before OpenGL 4.1 may not know the question; the refusal is not left behind
+    // for the next upload to find.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    return format == GL_RGBA && type == GL_UNSIGNED_BYTE;
+}
+
+// Bytes R, G, B, A read as one little-endian word, made 0xAARRGGBB.
+inline uint32_t RgbaBytesToArgb(uint32_t p) {
+    return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+}
+
 } // namespace
 
 void SetGLFrameViewport(int x, int y, int width, int height) {
@@ -42,18 +60,43 @@ bool ReadGLFrame(std::vector<uint32_t>* pixels) {
     int vw = glState.viewW > 0 ? glState.viewW : w, vh = glState.viewH > 0 ? glState.viewH : h;
     if (w <= 0 || h <= 0 || !glGetString(GL_VERSION)) return false;
     FlushGLQuads();
-    std::vector<uint32_t> raw(static_cast<size_t>(vw) * vh);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    const size_t rowPixels = static_cast<size_t>(w);
+    if (vw == w && vh == h) {
+        // The frame as drawn: read straight into the result, then turn the rows over (GL
+        // rows run bottom-up, the frame's top-down).
+        pixels->resize(rowPixels * h);
+        const bool rgba = FrameReadsAsRgbaBytes();
+        glReadPixels(glState.viewX, glState.viewY, vw, vh, rgba ? GL_RGBA : GL_BGRA,
+                     rgba ? GL_UNSIGNED_BYTE : GL_UNSIGNED_INT_8_8_8_8_REV, pixels->data());
+        for (int y = 0; y < (h + 1) / 2; ++y) {
+            uint32_t* top = pixels->data() + static_cast<size_t>(y) * rowPixels;
+            uint32_t* bottom = pixels->data() + static_cast<size_t>(h - 1 - y) * rowPixels;
+            if (!rgba) {
+                std::swap_ranges(top, top + w, bottom);
+                continue;
+            }
+            for (int x = 0; x < w; ++x) {
+                uint32_t upper = RgbaBytesToArgb(bottom[x]);
+                bottom[x] = top == bottom ? upper : RgbaBytesToArgb(top[x]);
+                top[x] = upper;
+            }
+        }
+        return true;
+    }
+    std::vector<uint32_t> raw(static_cast<size_t>(vw) * vh);
     glReadPixels(glState.viewX, glState.viewY, vw, vh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  raw.data());
-    pixels->assign(static_cast<size_t>(w) * h, 0);
-    // GL rows run bottom-up; the frame's run top-down, nearest sample when scaled.
+    pixels->resize(rowPixels * h);
+    // Scaled: the nearest sample, the columns worked out once for every row.
+    std::vector<int> sourceColumn(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x)
+        sourceColumn[static_cast<size_t>(x)] = static_cast<int>(static_cast<int64_t>(x) * vw / w);
     for (int y = 0; y < h; ++y) {
         int sy = vh - 1 - static_cast<int>(static_cast<int64_t>(y) * vh / h);
-        for (int x = 0; x < w; ++x) {
-            int sx = static_cast<int>(static_cast<int64_t>(x) * vw / w);
-            (*pixels)[static_cast<size_t>(y) * w + x] = raw[static_cast<size_t>(sy) * vw + sx];
-        }
+        const uint32_t* source = raw.data() + static_cast<size_t>(sy) * vw;
+        uint32_t* row = pixels->data() + static_cast<size_t>(y) * rowPixels;
+        for (int x = 0; x < w; ++x) row[x] = source[sourceColumn[static_cast<size_t>(x)]];
     }
     return true;
 }
@@ -80,7 +123,9 @@ bool KGraphicGL::UploadTexture(const uint32_t* texels, int side) {
     if (textureId == 0) return false;
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    // Stored in the order the texels come in: a CPU rasteriser then samples them without
+    // turning every texel round, and its fast path for rectangles takes them.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  texels);
     return glGetError() == GL_NO_ERROR;
 }
@@ -117,7 +162,11 @@ void KGraphicGL::BindRepeating() {
 
 void KGraphicGL::DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) {
     if (textureId == 0) return;
-    GLQuadState state{textureId, mode == BLENDED_DRAW, blendSource, blendDestination};
+    GLQuadState state{textureId,
+                      {colour[0], colour[1], colour[2], colour[3]},
+                      mode == BLENDED_DRAW,
+                      blendSource,
+                      blendDestination};
     float side = static_cast<float>(textureSide);
     GLQuadCorner corners[4];
     for (int i = 0; i < 4; ++i)
@@ -130,7 +179,7 @@ void KGraphicGL::FillRectangle(float x1, float y1, float x2, float y2, float r, 
     for (float v : {x1, y1, x2, y2, r, g, b, a})
         if (!std::isfinite(v)) return;
     bool blend = a != 1.0f;
-    GLQuadState state{0, blend, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    GLQuadState state{0, {1, 1, 1, 1}, blend, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
     const float colour[4] = {r, g, b, blend ? a : 1.0f};
     auto whole = [](float v) { return std::trunc(std::clamp(v, -1e7f, 1e7f)); };
     float ix1 = whole(x1), iy1 = whole(y1), ix2 = whole(x2), iy2 = whole(y2);

@@ -10,6 +10,7 @@
 #include "engine/gl_quads.h"
 #include "engine/graphic.h"
 #include "engine/graphic_gl.h"
+#include "engine/window_gl.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void KMesh3DGL::SetPerspective(double fovY, double aspect, double nearPlane, dou
 
 void KMesh3DGL::Begin3D(bool clearDepth, bool orthographic) {
     FlushGLQuads();
+    UseGLFrameDepth(true);
     SetMeshViewport();
     SetPerspective(45, double(MESH_VIEW_WIDTH) / MESH_VIEW_HEIGHT, 0.1, 500);
     glLoadIdentity();
@@ -82,6 +84,7 @@ void KMesh3DGL::Begin3D(bool clearDepth, bool orthographic) {
 
 void KMesh3DGL::End3D() {
     glDisable(GL_DEPTH_TEST);
+    UseGLFrameDepth(false);
     glDisable(GL_LIGHTING);
     SetMeshViewport();
     // The 2D pictures draw flat, unlit, with their own colour and texture; leave nothing

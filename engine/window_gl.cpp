@@ -43,10 +43,14 @@ struct FramebufferCalls {
     PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
     PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
     PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
 };
 FramebufferCalls fbo;
+
+// The current frame target's depth buffer, attached only while 3D is drawn (0: none).
+unsigned frameDepthBuffer = 0;
 
 template <typename Call>
 bool Load(Call* call, const char* name) {
@@ -69,6 +73,7 @@ bool LoadFramebufferCalls() {
            Load(&fbo.bindRenderbuffer, "glBindRenderbuffer") &&
            Load(&fbo.renderbufferStorage, "glRenderbufferStorage") &&
            Load(&fbo.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           Load(&fbo.framebufferTexture2D, "glFramebufferTexture2D") &&
            Load(&fbo.checkFramebufferStatus, "glCheckFramebufferStatus") &&
            Load(&fbo.blitFramebuffer, "glBlitFramebuffer");
 }
@@ -79,18 +84,23 @@ bool KDisplayWindowGL::MakeFrameTarget() {
     if (!LoadFramebufferCalls()) return false;
     fbo.genFramebuffers(1, &frameTarget);
     fbo.bindFramebuffer(GL_FRAMEBUFFER, frameTarget);
-    fbo.genRenderbuffers(1, &colourBuffer);
-    fbo.bindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
+    // The frame is a texture stored in the order pictures are given in, so a CPU rasteriser
+    // blends and copies rows into it as they are, and reads it back without conversion.
     // Blend preset 0 reads the destination alpha, so the frame keeps one.
-    fbo.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                colourBuffer);
+    glGenTextures(1, &colourTexture);
+    glBindTexture(GL_TEXTURE_2D, colourTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    fbo.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
     if (withDepthBuffer) {
+        // Made now, attached by UseGLFrameDepth while 3D is drawn: llvmpipe keeps its fast
+        // path for flat rectangles to frames without one.
         fbo.genRenderbuffers(1, &depthBuffer);
         fbo.bindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
         fbo.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-        fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                    depthBuffer);
     }
     fbo.bindRenderbuffer(GL_RENDERBUFFER, 0);
     if (fbo.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -98,17 +108,26 @@ bool KDisplayWindowGL::MakeFrameTarget() {
         return false;
     }
     frameOffscreen = true;
+    frameDepthBuffer = depthBuffer;
     return true;
 }
 
 void KDisplayWindowGL::FreeFrameTarget() {
-    if (frameTarget == 0 && colourBuffer == 0 && depthBuffer == 0) return;
+    if (frameTarget == 0 && colourTexture == 0 && depthBuffer == 0) return;
     fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (colourBuffer) fbo.deleteRenderbuffers(1, &colourBuffer);
+    if (colourTexture) glDeleteTextures(1, &colourTexture);
     if (depthBuffer) fbo.deleteRenderbuffers(1, &depthBuffer);
     if (frameTarget) fbo.deleteFramebuffers(1, &frameTarget);
-    frameTarget = colourBuffer = depthBuffer = 0;
+    if (frameDepthBuffer == depthBuffer) frameDepthBuffer = 0;
+    frameTarget = colourTexture = depthBuffer = 0;
     frameOffscreen = false;
+}
+
+void UseGLFrameDepth(bool on) {
+    if (frameDepthBuffer == 0) return;
+    FlushGLQuads();
+    fbo.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                on ? frameDepthBuffer : 0);
 }
 
 bool KDisplayWindowGL::IsHardwareAccelerated() {
@@ -198,6 +217,7 @@ bool KDisplayWindowGL::OpenGameWindow(int w, int h, int bits, bool windowed, con
     glDisable(GL_DEPTH_TEST);
     // A new context: whatever the record says belongs to the last one.
     DiscardGLQuads();
+    PrepareGLQuadPrograms();
     PlaceFrame();
     // A black frame shown at once, the way every frame is shown: the driver prepares the
     // present's scaling now rather than in the middle of the first frame.

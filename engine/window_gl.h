@@ -4,6 +4,11 @@
 #pragma once
 #include "engine/window.h"
 
+// The frame target's depth buffer attached (on) while 3D is drawn and taken off after: a
+// frame without one keeps CPU rasterisers on their fast path for flat rectangles. Nothing
+// where the frame has no target of its own or no depth buffer.
+void UseGLFrameDepth(bool on);
+
 class KDisplayWindowGL : public KDisplayWindow {
 public:
     explicit KDisplayWindowGL(bool withDepthBuffer) : KDisplayWindow(true, withDepthBuffer) {}
@@ -32,7 +37,7 @@ private:
     FrameRect drawablePlacement{0, 0, 0, 0};
     int drawableHeight = 0;
     bool vsyncOn = false;
-    unsigned frameTarget = 0;  // the framebuffer object, 0 when drawing into the window
-    unsigned colourBuffer = 0; // its renderbuffers
-    unsigned depthBuffer = 0;
+    unsigned frameTarget = 0;   // the framebuffer object, 0 when drawing into the window
+    unsigned colourTexture = 0; // what it draws into
+    unsigned depthBuffer = 0;   // its renderbuffer
 };

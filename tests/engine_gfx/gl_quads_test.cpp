@@ -45,6 +45,27 @@ TEST_P(GLQuadsTest, APictureReleasedAfterItsDrawStillShows) {
     EXPECT_EQ(frame[15 * 800 + 45] & 0xffffff, 0x0000ffu);
 }
 
+TEST_P(GLQuadsTest, EachRunOfQuadsKeepsItsOwnColour) {
+    auto grey = Solid(10, 10, 0xff808080u);
+    grey->SetTint(1, 0, 0, 1);
+    grey->DrawRegionBlended(0, 0, 10, 10, 10, 10);
+    grey->SetTint(1, 1, 1, 1);
+    grey->DrawRegionBlended(0, 0, 10, 10, 30, 10);
+    // An alpha above one counts as one, as a vertex colour's does.
+    grey->DrawRegionBlendedTransformed(0, 0, 10, 10, 50, 10, 0, 1, 1.5f, false, false);
+    grey->SetTint(0, 1, 0, 1);
+    grey->DrawRegionBlendedTransformed(0, 0, 10, 10, 70, 10, 0, 1, 0.5f, false, false);
+    std::vector<uint32_t> frame = Frame();
+    auto at = [&](int x) { return ToRgb(frame[15 * 800 + x]); };
+    auto near = [](Rgb p, int r, int g, int b) {
+        return std::abs(p.r - r) <= 1 && std::abs(p.g - g) <= 1 && std::abs(p.b - b) <= 1;
+    };
+    EXPECT_TRUE(near(at(15), 128, 0, 0));
+    EXPECT_TRUE(near(at(35), 128, 128, 128));
+    EXPECT_TRUE(near(at(55), 128, 128, 128));
+    EXPECT_TRUE(near(at(75), 0, 64, 0));
+}
+
 } // namespace
 
 // Only the OpenGL renderer gathers; its window is skipped where no context can be had.
