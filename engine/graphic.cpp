@@ -176,7 +176,7 @@ bool KGraphicBase::UploadImage(const uint32_t* pixels, int width, int height, bo
             staging[static_cast<size_t>(y) * side + x] = (alpha << 24) | (p & 0xffffff);
         }
     }
-    if (!UploadTexture(staging.data(), side)) return false;
+    if (!UploadTexture(staging.data(), side, width, height)) return false;
     textureSide = side;
     imageWidth = static_cast<float>(width);
     imageHeight = static_cast<float>(height);
@@ -221,7 +221,7 @@ bool KGraphicBase::MakeImageFromTexels(uint32_t* pixels, int width, int height,
     callerWidth = width;
     callerHeight = height;
     const int side = TextureSideFor(width, height);
-    if (!TakeTexture(texels, side)) return false;
+    if (!TakeTexture(texels, side, width, height)) return false;
     textureSide = side;
     imageWidth = static_cast<float>(width);
     imageHeight = static_cast<float>(height);

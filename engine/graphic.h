@@ -154,11 +154,12 @@ public:
 
 protected:
     KGraphicBase() = default;
-    // The texture square, side x side texels of 0xAARRGGBB, top row first.
-    virtual bool UploadTexture(const uint32_t* texels, int side) = 0;
+    // The texture square, side x side texels of 0xAARRGGBB, top row first; the picture fills
+    // its top-left width x height and the rest is clear, so a renderer may store less.
+    virtual bool UploadTexture(const uint32_t* texels, int side, int width, int height) = 0;
     // The same, from texels the picture may keep as they are.
-    virtual bool TakeTexture(std::vector<uint32_t>& texels, int side) {
-        return UploadTexture(texels.data(), side);
+    virtual bool TakeTexture(std::vector<uint32_t>& texels, int side, int width, int height) {
+        return UploadTexture(texels.data(), side, width, height);
     }
     virtual void FreeTexture() = 0;
     virtual void DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) = 0;

@@ -16,6 +16,17 @@ struct GLState {
     int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
 };
 GLState glState;
+bool squareTexturesForced = false;
+
+// The texture's extent along one side of the picture's square: the smallest power of two
+// that holds the picture and one clear texel past its edge (clamped and filtered samples
+// there meet a clear texel, as in the square). A power of two, so texture coordinates scale
+// without rounding and every sample lands on the texels the square gives.
+int StoredExtent(int extent, int side) {
+    int stored = 1;
+    while (stored < extent + 1 && stored < side) stored *= 2;
+    return std::min(stored, side);
+}
 
 float FlipY(float y) {
     return static_cast<float>(ScreenHeight()) - y;
@@ -46,6 +57,10 @@ void SetGLFrameViewport(int x, int y, int width, int height) {
     glState.viewY = y;
     glState.viewW = width;
     glState.viewH = height;
+}
+
+void ForceGLSquareTextures(bool on) {
+    squareTexturesForced = on;
 }
 
 void GLFrameViewport(int* x, int* y, int* width, int* height) {
@@ -118,16 +133,43 @@ void KGraphicGL::Bind() {
     BindGLTexture(textureId);
 }
 
-bool KGraphicGL::UploadTexture(const uint32_t* texels, int side) {
+bool KGraphicGL::UploadTexture(const uint32_t* texels, int side, int width, int height) {
     if (textureId == 0) glGenTextures(1, &textureId);
     if (textureId == 0) return false;
+    int wide = side, high = side;
+    if (!wrap && !squareTexturesForced) {
+        wide = StoredExtent(width, side);
+        high = StoredExtent(height, side);
+    }
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, side);
     // Stored in the order the texels come in: a CPU rasteriser then samples them without
     // turning every texel round, and its fast path for rectangles takes them.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, wide, high, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  texels);
-    return glGetError() == GL_NO_ERROR;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (glGetError() != GL_NO_ERROR) return false;
+    texelsWide = wide;
+    texelsHigh = high;
+    return true;
+}
+
+bool KGraphicGL::GrowToSquare() {
+    const int side = textureSide;
+    if (textureId == 0 || side <= 0 || (texelsWide == side && texelsHigh == side)) return true;
+    std::vector<uint32_t> square(static_cast<size_t>(side) * side, 0);
+    Bind();
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, side);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, square.data());
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 square.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    texelsWide = texelsHigh = side;
+    return true;
 }
 
 void KGraphicGL::FreeTexture() {
@@ -135,6 +177,7 @@ void KGraphicGL::FreeTexture() {
         ForgetGLTexture(textureId);
         glDeleteTextures(1, &textureId);
         textureId = 0;
+        texelsWide = texelsHigh = 0;
     }
 }
 
@@ -150,6 +193,7 @@ void KGraphicGL::SetSmoothFiltering(bool on) {
 void KGraphicGL::SetTextureWrap(bool repeat) {
     wrap = repeat;
     if (textureId == 0) return;
+    if (repeat) GrowToSquare();
     Bind();
     GLint mode = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -161,16 +205,16 @@ void KGraphicGL::BindRepeating() {
 }
 
 void KGraphicGL::DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) {
-    if (textureId == 0) return;
+    if (textureId == 0 || texelsWide <= 0 || texelsHigh <= 0) return;
     GLQuadState state{textureId,
                       {colour[0], colour[1], colour[2], colour[3]},
                       mode == BLENDED_DRAW,
                       blendSource,
                       blendDestination};
-    float side = static_cast<float>(textureSide);
+    const float wide = static_cast<float>(texelsWide), high = static_cast<float>(texelsHigh);
     GLQuadCorner corners[4];
     for (int i = 0; i < 4; ++i)
-        corners[i] = {quad[i].x, FlipY(quad[i].y), quad[i].u / side, quad[i].v / side};
+        corners[i] = {quad[i].x, FlipY(quad[i].y), quad[i].u / wide, quad[i].v / high};
     QueueGLQuad(state, corners, colour);
 }
 
@@ -247,6 +291,7 @@ void KGraphicGL::CopyScreenRegion(int x, int y, int width, int height) {
     int x1 = std::max(x, 0), y1 = std::max(y, 0);
     int x2 = std::min({x + width, w, textureSide}), y2 = std::min({y + height, h, textureSide});
     if (x2 <= x1 || y2 <= y1) return;
+    if ((x2 > texelsWide || y2 > texelsHigh) && !GrowToSquare()) return;
     std::vector<uint32_t> part(static_cast<size_t>(x2 - x1) * (y2 - y1));
     for (int row = y1; row < y2; ++row)
         std::copy_n(frame.data() + static_cast<size_t>(row) * w + x1, x2 - x1,

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-/** @file graphic_gl.h Pictures of the OpenGL renderer: one power-of-two square texture
- *  each, drawn in immediate mode. */
+/** @file graphic_gl.h Pictures of the OpenGL renderer: one texture each, no larger along
+ *  either side than the picture and a clear edge need, in powers of two. */
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -14,6 +14,9 @@ void GLFrameViewport(int* x, int* y, int* width, int* height);
 // The frame as 0xAARRGGBB pixels, top row first, at the screen size (resampled when the
 // window shows it at another size). False without a current context.
 bool ReadGLFrame(std::vector<uint32_t>* pixels);
+// Makes every texture made from now on the picture's whole power-of-two square (true), or
+// only as large as it needs (false, the default); the tests compare the two.
+void ForceGLSquareTextures(bool on);
 
 class KGraphicGL : public KGraphicBase {
 public:
@@ -30,13 +33,20 @@ public:
     void WaitForRenderer() override;
     void CopyScreenRegion(int x, int y, int width, int height) override;
     void BindRepeating() override;
+    // The texture's size as GL holds it (for the tests).
+    int StoredWidth() const { return texelsWide; }
+    int StoredHeight() const { return texelsHigh; }
 
 protected:
-    bool UploadTexture(const uint32_t* texels, int side) override;
+    bool UploadTexture(const uint32_t* texels, int side, int width, int height) override;
     void FreeTexture() override;
     void DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) override;
 
 private:
     void Bind();
+    // Makes a texture smaller than its square the whole square, clear where the picture is
+    // not: repeating and copies into the square count on texels past the picture's edge.
+    bool GrowToSquare();
     unsigned textureId = 0;
+    int texelsWide = 0, texelsHigh = 0; // the texture as GL holds it
 };

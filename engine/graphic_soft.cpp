@@ -62,15 +62,15 @@ KGraphicSoft::~KGraphicSoft() {
     ReleaseImage();
 }
 
-bool KGraphicSoft::UploadTexture(const uint32_t* source, int side) {
+bool KGraphicSoft::UploadTexture(const uint32_t* source, int side, int, int) {
     texels.assign(source, source + static_cast<size_t>(side) * side);
     samples.Clear();
     return true;
 }
 
-bool KGraphicSoft::TakeTexture(std::vector<uint32_t>& source, int side) {
+bool KGraphicSoft::TakeTexture(std::vector<uint32_t>& source, int side, int width, int height) {
     if (source.size() != static_cast<size_t>(side) * side)
-        return UploadTexture(source.data(), side);
+        return UploadTexture(source.data(), side, width, height);
     texels = std::move(source);
     source.clear();
     return true;

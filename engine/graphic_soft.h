@@ -49,8 +49,8 @@ public:
     size_t KeptStretches() const { return samples.Size(); }
 
 protected:
-    bool UploadTexture(const uint32_t* source, int side) override;
-    bool TakeTexture(std::vector<uint32_t>& source, int side) override;
+    bool UploadTexture(const uint32_t* source, int side, int width, int height) override;
+    bool TakeTexture(std::vector<uint32_t>& source, int side, int width, int height) override;
     void FreeTexture() override;
     void DrawQuad(const Vertex quad[4], DrawMode mode, const float colour[4]) override;
 

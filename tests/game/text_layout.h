@@ -91,7 +91,7 @@ public:
     void BindRepeating() override {}
 
 protected:
-    bool UploadTexture(const uint32_t*, int) override { return true; }
+    bool UploadTexture(const uint32_t*, int, int, int) override { return true; }
     void FreeTexture() override {}
     void DrawQuad(const Vertex quad[4], DrawMode, const float[4]) override {
         // A glyph's rectangle is its advance and one more column, which the next glyph
