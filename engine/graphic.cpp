@@ -177,13 +177,17 @@ bool KGraphicBase::UploadImage(const uint32_t* pixels, int width, int height, bo
         }
     }
     if (!UploadTexture(staging.data(), side, width, height)) return false;
+    AdoptTexture(side, width, height);
+    return true;
+}
+
+void KGraphicBase::AdoptTexture(int side, int width, int height) {
     textureSide = side;
     imageWidth = static_cast<float>(width);
     imageHeight = static_cast<float>(height);
     graphicState.textureBytes += static_cast<int64_t>(BytesPerTexel()) * side * side;
     SetSmoothFiltering(smooth);
     SetTextureWrap(wrap);
-    return true;
 }
 
 void KGraphicBase::ReleaseImage() {
@@ -222,12 +226,7 @@ bool KGraphicBase::MakeImageFromTexels(uint32_t* pixels, int width, int height,
     callerHeight = height;
     const int side = TextureSideFor(width, height);
     if (!TakeTexture(texels, side, width, height)) return false;
-    textureSide = side;
-    imageWidth = static_cast<float>(width);
-    imageHeight = static_cast<float>(height);
-    graphicState.textureBytes += static_cast<int64_t>(BytesPerTexel()) * side * side;
-    SetSmoothFiltering(smooth);
-    SetTextureWrap(wrap);
+    AdoptTexture(side, width, height);
     return true;
 }
 

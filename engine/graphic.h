@@ -154,6 +154,9 @@ public:
 
 protected:
     KGraphicBase() = default;
+    // The texture just made becomes the picture's: its size, its count in the texture memory,
+    // and the filtering and wrap the picture asked for.
+    void AdoptTexture(int side, int width, int height);
     // The texture square, side x side texels of 0xAARRGGBB, top row first; the picture fills
     // its top-left width x height and the rest is clear, so a renderer may store less.
     virtual bool UploadTexture(const uint32_t* texels, int side, int width, int height) = 0;
