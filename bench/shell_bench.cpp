@@ -47,9 +47,11 @@
 
 namespace {
 
-// A game window of the renderer with the fonts, as the start-up has them before its art.
+// A game window of the renderer with the fonts, as the start-up has them before its art,
+// which `decodeThreads` threads decode (0: the main thread alone).
 struct GameWindow {
-    explicit GameWindow(bool openGL) {
+    explicit GameWindow(bool openGL, unsigned decodeThreads = 3) {
+        SetArtDecodeThreads(decodeThreads);
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // The next-month click autosaves: into a folder of the bench's own, never the player's.
@@ -86,8 +88,7 @@ struct GameWindow {
 };
 
 void StartToTitle(benchmark::State& state, bool openGL, unsigned decodeThreads) {
-    SetArtDecodeThreads(decodeThreads);
-    GameWindow game(openGL);
+    GameWindow game(openGL, decodeThreads);
     if (!game.window) {
         state.SkipWithError("no window of that renderer here");
         return;
@@ -111,7 +112,6 @@ void StartToTitle(benchmark::State& state, bool openGL, unsigned decodeThreads) 
 }
 
 void TitleFrame(benchmark::State& state, bool openGL) {
-    SetArtDecodeThreads(3);
     GameWindow game(openGL);
     if (!game.window) {
         state.SkipWithError("no window of that renderer here");
@@ -142,7 +142,6 @@ void LetGo() {
 // fight history, 2 the ranking graph), after a quick start; the pointer rests off every
 // button. OpenGL's frame is read back, so its time is the drawing's.
 void OverviewFrame(benchmark::State& state, bool openGL, int view) {
-    SetArtDecodeThreads(3);
     GameWindow game(openGL);
     if (!game.window) {
         state.SkipWithError("no window of that renderer here");
@@ -182,7 +181,6 @@ void OverviewFrame(benchmark::State& state, bool openGL, int view) {
 // A frame of the rankings: the first boxer of a quick-started stable on his page, an
 // opponent chosen so the scouts' blur is drawn too, the pointer over the list.
 void RankingsFrame(benchmark::State& state, bool openGL) {
-    SetArtDecodeThreads(3);
     GameWindow game(openGL);
     if (!game.window) {
         state.SkipWithError("no window of that renderer here");
@@ -212,6 +210,20 @@ uint64_t BenchClock() {
     return benchNow;
 }
 
+// A fight of the first quick-started boxer against the next in his category, in the last
+// record of the fight table, as the eye icon finds it.
+void BookBenchFight() {
+    const int boxer = world.manager.stable[0];
+    FightRecord& record = world.fights[FIGHT_COUNT - 1];
+    record = FightRecord{};
+    record.boxerA = static_cast<int16_t>(boxer);
+    BuildRankingRows(world.boxers[boxer].category);
+    record.boxerB = world.rankingRows[world.boxers[boxer].rank > 1 ? 0 : 1];
+    record.winner = WINNER_NOT_FOUGHT;
+    record.koRound = record.tkoRound = -1;
+    record.rounds = 12;
+}
+
 // A round of the first quick-started boxer against the next in his category, begun from the
 // corner in `view` (0 the ring, 1 the play-by-play) as the start button does.
 void StartBenchRound(int view) {
@@ -224,7 +236,6 @@ void StartBenchRound(int view) {
 // One frame of the fight screen in the view, paced on a clock that moves 16 ms a frame; a
 // round that ends is begun again while the timing is paused. OpenGL's frame is read back.
 void FightFrame(benchmark::State& state, bool openGL, int view, bool popup = false) {
-    SetArtDecodeThreads(3);
     GameWindow game(openGL);
     if (!game.window) {
         state.SkipWithError("no window of that renderer here");
@@ -234,15 +245,7 @@ void FightFrame(benchmark::State& state, bool openGL, int view, bool popup = fal
     LoadTexts(0);
     GenerateWorldOnScreen();
     QuickStart();
-    const int boxer = world.manager.stable[0];
-    FightRecord& record = world.fights[FIGHT_COUNT - 1];
-    record = FightRecord{};
-    record.boxerA = static_cast<int16_t>(boxer);
-    BuildRankingRows(world.boxers[boxer].category);
-    record.boxerB = world.rankingRows[world.boxers[boxer].rank > 1 ? 0 : 1];
-    record.winner = WINNER_NOT_FOUGHT;
-    record.koRound = record.tkoRound = -1;
-    record.rounds = 12;
+    BookBenchFight();
     benchNow = 1000;
     SetRawClockSource(&BenchClock);
     WatchFight(FIGHT_COUNT - 1);
@@ -307,7 +310,6 @@ World startOfMonth;
 // With `click` false the same two frames with the pointer resting on the button: what the
 // click and its month advance add to them.
 void NextMonthClick(benchmark::State& state, bool openGL, bool click) {
-    SetArtDecodeThreads(3);
     GameWindow game(openGL);
     if (!game.window) {
         state.SkipWithError("no window of that renderer here");
@@ -366,7 +368,6 @@ void MonthAdvanceAlone(benchmark::State& state) {
 // A career just started by the quick start, on the finances screen at `page` (1..3), chosen
 // by a press on its button as a player would.
 void FinancesFrame(benchmark::State& state, bool openGL, int page) {
-    SetArtDecodeThreads(3);
     GameWindow game(openGL);
     if (!game.window) {
         state.SkipWithError("no window of that renderer here");
@@ -402,7 +403,6 @@ void FinancesFrame(benchmark::State& state, bool openGL, int page) {
 // a quick start, the pointer resting off every button. The corner is reached as the eye icon
 // reaches it, before the first round.
 void ScreenFrame(benchmark::State& state, int screen, bool popup) {
-    SetArtDecodeThreads(3);
     GameWindow game(false);
     if (!game.window) {
         state.SkipWithError("no software window here");
@@ -416,15 +416,7 @@ void ScreenFrame(benchmark::State& state, int screen, bool popup) {
     shellObjects.portrait = CreateGraphic();
     QuickStart();
     if (screen == SCREEN_CORNER) {
-        const int boxer = world.manager.stable[0];
-        FightRecord& record = world.fights[FIGHT_COUNT - 1];
-        record = FightRecord{};
-        record.boxerA = static_cast<int16_t>(boxer);
-        BuildRankingRows(world.boxers[boxer].category);
-        record.boxerB = world.rankingRows[world.boxers[boxer].rank > 1 ? 0 : 1];
-        record.winner = WINNER_NOT_FOUGHT;
-        record.koRound = record.tkoRound = -1;
-        record.rounds = 12;
+        BookBenchFight();
         WatchFight(FIGHT_COUNT - 1);
         ApplyScreenRequest();
     } else {
