@@ -39,30 +39,27 @@ def slot_panel(c, reg):
     c.rect(x, y, sw, sh, None, radius=4, outline=rgba(GOLD_LIGHT))
 
 
+def panel_face(c, x, y, w, h, radius, lit):
+    """The face of the panel's buttons, dark or lit gold; gives the ink that reads on it."""
+    if lit:
+        c.gradient_rect(x, y, w, h, (246, 214, 120), (196, 150, 52), radius=radius)
+        c.rect(x, y, w, h, None, radius=radius, outline=rgba((252, 234, 170)))
+        return (28, 22, 10)
+    c.gradient_rect(x, y, w, h, (58, 64, 80), (30, 34, 44), radius=radius)
+    c.rect(x, y, w, h, None, radius=radius, outline=rgba(GOLD, 170))
+    return (240, 240, 244)
+
+
 def small_button(c, x, y, w, h, glyph, lit):
     """A - or + step: a dark face with a light glyph, or lit, a gold face with a dark one."""
-    if lit:
-        c.gradient_rect(x, y, w, h, (246, 214, 120), (196, 150, 52), radius=6)
-        c.rect(x, y, w, h, None, radius=6, outline=rgba((252, 234, 170)))
-        ink = (28, 22, 10)
-    else:
-        c.gradient_rect(x, y, w, h, (58, 64, 80), (30, 34, 44), radius=6)
-        c.rect(x, y, w, h, None, radius=6, outline=rgba(GOLD, 170))
-        ink = (240, 240, 244)
+    ink = panel_face(c, x, y, w, h, 6, lit)
     icons.draw(c, glyph, x + w / 2, y + h / 2, 16, ink)
 
 
 def switch_button(c, x, y, w, h, word, lit):
     """A button that turns a setting on and off: its word, and at its right end the box the
     game fills while the setting is on (the shape tells the state, not the colour)."""
-    if lit:
-        c.gradient_rect(x, y, w, h, (246, 214, 120), (196, 150, 52), radius=8)
-        c.rect(x, y, w, h, None, radius=8, outline=rgba((252, 234, 170)))
-        ink = (28, 22, 10)
-    else:
-        c.gradient_rect(x, y, w, h, (58, 64, 80), (30, 34, 44), radius=8)
-        c.rect(x, y, w, h, None, radius=8, outline=rgba(GOLD, 170))
-        ink = (240, 240, 244)
+    ink = panel_face(c, x, y, w, h, 8, lit)
     c.text(x + 12, y + h / 2 + 5, word, 12, rgba(ink), anchor="ls", spacing=1.2, shadow=not lit)
     # the box: (w - 26, 6) inside the button, 16 x 16
     c.rect(x + w - 26, y + 6, 16, 16, rgba((10, 12, 18)), radius=3)
