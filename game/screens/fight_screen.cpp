@@ -48,15 +48,6 @@ constexpr int SCROLL_UP_X = 25, SCROLL_DOWN_X = 305, SCROLL_Y = 430;
 constexpr int FLASH_SOURCE_X = 250, FLASH_SOURCE_STEP = 125, FLASH_SOURCE_Y = 624;
 constexpr int FLASH_WIDTH = 125, FLASH_HEIGHT = 100, FLASH_X = 0, FLASH_Y = 502;
 
-// The banners and the count, lower in the commentary view.
-constexpr int COMMENTARY_BANNER_DROP = 310;
-constexpr int COUNT_SOURCE_X = 6, COUNT_SOURCE_STEP_X = 125, COUNT_SOURCE_Y = 818;
-constexpr int COUNT_SOURCE_STEP_Y = 48, COUNT_WIDTH = 118, COUNT_HEIGHT = 48;
-constexpr int KNOCKOUT_SOURCE_X = 381, KNOCKOUT_SOURCE_Y = 866, KNOCKOUT_WIDTH = 118,
-              KNOCKOUT_HEIGHT = 48;
-constexpr int STOPPAGE_SOURCE_X = 385, STOPPAGE_SOURCE_Y = 920, STOPPAGE_WIDTH = 107,
-              STOPPAGE_HEIGHT = 36;
-
 // The close of a round in the commentary view: a click under the list.
 constexpr int CLOSE_X1 = 0, CLOSE_Y1 = 500, CLOSE_X2 = 450, CLOSE_Y2 = 600;
 
@@ -110,21 +101,6 @@ void DrawCrowdFlash(bool clockStepped) {
     if (screen.flashFrame <= 0) return;
     DrawSprite(PICTURE_SLOT_RING_BACK, FLASH_SOURCE_X + FLASH_SOURCE_STEP * screen.flashFrame,
                FLASH_SOURCE_Y, FLASH_WIDTH, FLASH_HEIGHT, FLASH_X, FLASH_Y, PICTURE_OPAQUE);
-}
-
-void DrawBannersAndCount() {
-    const int o = fight.view == VIEW_COMMENTARY ? COMMENTARY_BANNER_DROP : 0;
-    const int n = fight.count;
-    if (n >= COUNT_OUT && n < COUNT_CLOSING)
-        DrawSprite(SHEET, KNOCKOUT_SOURCE_X, KNOCKOUT_SOURCE_Y, KNOCKOUT_WIDTH, KNOCKOUT_HEIGHT,
-                   190 - o / 5, o + 220, PICTURE_OPAQUE);
-    if (n > 105)
-        DrawSprite(SHEET, STOPPAGE_SOURCE_X, STOPPAGE_SOURCE_Y, STOPPAGE_WIDTH, STOPPAGE_HEIGHT,
-                   194 - o / 5, o + 220, PICTURE_OPAQUE);
-    if (n >= 0 && n <= 9 && fight.clock > 0)
-        DrawSprite(SHEET, COUNT_SOURCE_X + COUNT_SOURCE_STEP_X * (n / 3),
-                   COUNT_SOURCE_Y + COUNT_SOURCE_STEP_Y * (n % 3), COUNT_WIDTH, COUNT_HEIGHT, 190,
-                   o + 220, PICTURE_OPAQUE);
 }
 
 void DrawHotspotFace(int number, int sourceX, int sourceY, float alpha) {
@@ -210,7 +186,7 @@ void DrawFightScreen() {
     if (font != nullptr) DrawFightHud(font, BlinkOn(screen.blinkStart, now));
     if (step != FIGHT_GOES_ON) Leave(step);
     DrawCrowdFlash(clockStepped);
-    DrawBannersAndCount();
+    DrawBannersAndCount(fight.view);
     if (font != nullptr) {
         if (fight.view == VIEW_COMMENTARY) {
             DrawCommentaryHeader(font, true);

@@ -46,3 +46,6 @@ void DrawDamageNumbers(KBitmapFont* font);
 // the fight is over (where a click goes on: `offerContinue`), and the framed list.
 void DrawCommentaryHeader(KBitmapFont* font, bool offerContinue);
 void DrawCommentaryList(KBitmapFont* font);
+
+// The knockout and stoppage banners and the referee's count over the fight in `view`.
+void DrawBannersAndCount(int view);

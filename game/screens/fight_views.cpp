@@ -16,6 +16,15 @@
 
 namespace {
 
+// The banners and the count, lower in the commentary view.
+constexpr int COMMENTARY_BANNER_DROP = 310;
+constexpr int COUNT_SOURCE_X = 6, COUNT_SOURCE_STEP_X = 125, COUNT_SOURCE_Y = 818;
+constexpr int COUNT_SOURCE_STEP_Y = 48, COUNT_WIDTH = 118, COUNT_HEIGHT = 48;
+constexpr int KNOCKOUT_SOURCE_X = 381, KNOCKOUT_SOURCE_Y = 866, KNOCKOUT_WIDTH = 118,
+              KNOCKOUT_HEIGHT = 48;
+constexpr int STOPPAGE_SOURCE_X = 385, STOPPAGE_SOURCE_Y = 920, STOPPAGE_WIDTH = 107,
+              STOPPAGE_HEIGHT = 36;
+
 constexpr int CAPTION_X1 = 100, CAPTION_X2 = 500;
 
 // The list: 12 rows of 30 pixels in a framed panel over (23, 30)-(455, 410).
@@ -151,4 +160,19 @@ void DrawCommentaryList(KBitmapFont* font) {
                        MARKER_SIDE, MARKER_X, MARKER_Y + ROW_STEP * row, PICTURE_OPAQUE);
     }
     font->SetColor(1, 1, 1, 1);
+}
+
+void DrawBannersAndCount(int view) {
+    const int o = view == VIEW_COMMENTARY ? COMMENTARY_BANNER_DROP : 0;
+    const int n = fight.count;
+    if (n >= COUNT_OUT && n < COUNT_CLOSING)
+        DrawSprite(PICTURE_SLOT_FIGHT, KNOCKOUT_SOURCE_X, KNOCKOUT_SOURCE_Y, KNOCKOUT_WIDTH,
+                   KNOCKOUT_HEIGHT, 190 - o / 5, o + 220, PICTURE_OPAQUE);
+    if (n > 105)
+        DrawSprite(PICTURE_SLOT_FIGHT, STOPPAGE_SOURCE_X, STOPPAGE_SOURCE_Y, STOPPAGE_WIDTH,
+                   STOPPAGE_HEIGHT, 194 - o / 5, o + 220, PICTURE_OPAQUE);
+    if (n >= 0 && n <= 9 && fight.clock > 0)
+        DrawSprite(PICTURE_SLOT_FIGHT, COUNT_SOURCE_X + COUNT_SOURCE_STEP_X * (n / 3),
+                   COUNT_SOURCE_Y + COUNT_SOURCE_STEP_Y * (n % 3), COUNT_WIDTH, COUNT_HEIGHT, 190,
+                   o + 220, PICTURE_OPAQUE);
 }

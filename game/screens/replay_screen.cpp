@@ -52,15 +52,6 @@ constexpr int LABEL_Y = 582; // under the hover help's paragraph
 
 constexpr uint32_t LONGEST_FRAME_MS = 250;
 
-// The banners and the count, as the fight screen draws them (lower in the commentary view).
-constexpr int COMMENTARY_BANNER_DROP = 310;
-constexpr int COUNT_SOURCE_X = 6, COUNT_SOURCE_STEP_X = 125, COUNT_SOURCE_Y = 818;
-constexpr int COUNT_SOURCE_STEP_Y = 48, COUNT_WIDTH = 118, COUNT_HEIGHT = 48;
-constexpr int KNOCKOUT_SOURCE_X = 381, KNOCKOUT_SOURCE_Y = 866, KNOCKOUT_WIDTH = 118,
-              KNOCKOUT_HEIGHT = 48;
-constexpr int STOPPAGE_SOURCE_X = 385, STOPPAGE_SOURCE_Y = 920, STOPPAGE_WIDTH = 107,
-              STOPPAGE_HEIGHT = 36;
-
 struct ReplayScreen {
     FightReplay replay;
     bool instant = false;
@@ -134,21 +125,6 @@ void DrawButtons(KBitmapFont* font) {
     font->SetColor(1, 1, 1, 1);
 }
 
-void DrawBannersAndCount() {
-    const int o = screen.view == VIEW_COMMENTARY ? COMMENTARY_BANNER_DROP : 0;
-    const int n = fight.count;
-    if (n >= COUNT_OUT && n < COUNT_CLOSING)
-        DrawSprite(PICTURE_SLOT_FIGHT, KNOCKOUT_SOURCE_X, KNOCKOUT_SOURCE_Y, KNOCKOUT_WIDTH,
-                   KNOCKOUT_HEIGHT, 190 - o / 5, o + 220, PICTURE_OPAQUE);
-    if (n > 105)
-        DrawSprite(PICTURE_SLOT_FIGHT, STOPPAGE_SOURCE_X, STOPPAGE_SOURCE_Y, STOPPAGE_WIDTH,
-                   STOPPAGE_HEIGHT, 194 - o / 5, o + 220, PICTURE_OPAQUE);
-    if (n >= 0 && n <= 9 && fight.clock > 0)
-        DrawSprite(PICTURE_SLOT_FIGHT, COUNT_SOURCE_X + COUNT_SOURCE_STEP_X * (n / 3),
-                   COUNT_SOURCE_Y + COUNT_SOURCE_STEP_Y * (n % 3), COUNT_WIDTH, COUNT_HEIGHT, 190,
-                   o + 220, PICTURE_OPAQUE);
-}
-
 // The fight as the replay has it, in the view shown; drawn while the replay is the fight.
 void DrawReplayedFight(KBitmapFont* font) {
     const int16_t playedView = fight.view;
@@ -159,7 +135,7 @@ void DrawReplayedFight(KBitmapFont* font) {
         DrawSprite(PICTURE_SLOT_RING_BACK, 0, 0, GAME_WIDTH, GAME_HEIGHT, 0, 0, PICTURE_OPAQUE);
     if (screen.view == VIEW_RING) DrawRingBoxers();
     if (font != nullptr) DrawFightHud(font, true);
-    if (!screen.cards) DrawBannersAndCount();
+    if (!screen.cards) DrawBannersAndCount(screen.view);
     if (font != nullptr && !screen.cards) {
         if (screen.view == VIEW_COMMENTARY) {
             // A replay goes on by itself and back by its own button: no picture asks for a click.
