@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /** @file archive_file.cpp The fight archive's file: a header (magic, version, the save's tag,
- *  the count), each fight field by field in the slots' own byte order, and a checksum. */
+ *  the count), each fight field by field in the slots' own byte order, and a checksum. The
+ *  tag is the save's archive key; archives of the first version hold a checksum of the
+ *  whole save image instead, and still load beside the saves they were written with. */
 #include "game/saves/archive_file.h"
 
 #include <cstdio>
@@ -15,7 +17,8 @@
 namespace {
 
 constexpr char MAGIC[8] = {'K', 'V', 'F', 'I', 'G', 'H', 'T', 'S'};
-constexpr int32_t VERSION = 1;
+constexpr int32_t VERSION = 2;
+constexpr int32_t VERSION_TAGGED_BY_IMAGE = 1;
 constexpr size_t HEADER_BYTES = sizeof MAGIC + 4 + 4 + 4;
 constexpr size_t CHECKSUM_BYTES = 4;
 // Far above what ARCHIVE_FIGHTS_KEPT full fights take; a bigger file is not read at all.
@@ -99,13 +102,13 @@ bool WalkEntry(Io& io, ArchivedFight& e) {
 }
 
 template <typename Io>
-void WalkArchive(Io& io, FightArchive& archive, uint32_t& tag) {
-    int32_t version = VERSION;
+void WalkArchive(Io& io, FightArchive& archive, int32_t& version, uint32_t& tag) {
     io.I32(version);
     U32(io, tag);
     int32_t count = static_cast<int32_t>(archive.fights.size());
     io.I32(count);
-    if (version != VERSION || count < 0 || count > ARCHIVE_FIGHTS_KEPT) {
+    const bool known = version == VERSION || version == VERSION_TAGGED_BY_IMAGE;
+    if (!known || count < 0 || count > ARCHIVE_FIGHTS_KEPT) {
         io.layoutHolds = false;
         return;
     }
@@ -167,6 +170,18 @@ bool EntryHolds(const ArchivedFight& e, std::string& problem) {
     return true;
 }
 
+// The tag an archive must hold to belong to the save: the save's key, or for an archive of the
+// first version the checksum of the save's whole image (its key's bytes were zeros then). A
+// damaged version number gives some tag; the archive's checksum refuses it first.
+uint32_t ArchiveTagOfSave(const std::vector<uint8_t>& archive, const uint8_t* saveImage,
+                          size_t saveSize) {
+    uint32_t version = 0;
+    if (archive.size() >= sizeof MAGIC + 4)
+        for (int i = 0; i < 4; ++i) version |= uint32_t(archive[sizeof MAGIC + i]) << (8 * i);
+    if (version == VERSION_TAGGED_BY_IMAGE) return SaveImageTag(saveImage, saveSize);
+    return SaveArchiveKey(saveImage);
+}
+
 } // namespace
 
 std::string ArchivePathBeside(const std::string& savePath) {
@@ -179,12 +194,13 @@ uint32_t SaveImageTag(const uint8_t* image, size_t size) {
 
 std::vector<uint8_t> MakeArchiveImage(const FightArchive& archive, uint32_t tag) {
     FightArchive copy = archive; // the walk takes its values by reference
+    int32_t version = VERSION;
     SizeWalk size;
-    WalkArchive(size, copy, tag);
+    WalkArchive(size, copy, version, tag);
     std::vector<uint8_t> image(sizeof MAGIC + size.position + CHECKSUM_BYTES);
     std::memcpy(image.data(), MAGIC, sizeof MAGIC);
     SlotWriter writer(image.data() + sizeof MAGIC, size.position);
-    WalkArchive(writer, copy, tag);
+    WalkArchive(writer, copy, version, tag);
     if (!writer.layoutHolds) return {};
     const size_t body = image.size() - CHECKSUM_BYTES;
     const uint32_t sum = Fnv(image.data(), body);
@@ -206,9 +222,10 @@ bool ReadArchiveImage(const uint8_t* image, size_t size, uint32_t tag, FightArch
         return false;
     }
     FightArchive staged;
+    int32_t version = 0;
     uint32_t written = 0;
     SlotReader reader(image + sizeof MAGIC, body - sizeof MAGIC);
-    WalkArchive(reader, staged, written);
+    WalkArchive(reader, staged, version, written);
     if (!reader.layoutHolds || reader.position != body - sizeof MAGIC) {
         problem = "its fights do not lie where an archive's lie";
         return false;
@@ -259,7 +276,7 @@ ArchiveLoad LoadArchiveBeside(const std::string& savePath, const uint8_t* saveIm
     std::fclose(in);
     if (!problem.empty()) return ArchiveLoad::REFUSED;
     FightArchive loaded;
-    const uint32_t tag = SaveImageTag(saveImage, saveSize);
+    const uint32_t tag = ArchiveTagOfSave(image, saveImage, saveSize);
     if (!ReadArchiveImage(image.data(), image.size(), tag, loaded, problem))
         return ArchiveLoad::REFUSED;
     fightArchive = std::move(loaded);

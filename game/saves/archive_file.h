@@ -12,7 +12,8 @@
 // The archive's file beside a save's ("…/slot3" → "…/slot3.fights").
 std::string ArchivePathBeside(const std::string& savePath);
 
-// What ties an archive to the save written with it: a checksum of the save's image.
+// A checksum of a save's whole image: the save's archive key is this, worked out before the
+// key is put in; archives of the first version hold it for their save as it stood.
 uint32_t SaveImageTag(const uint8_t* image, size_t size);
 
 // The archive's file image, and the other way: false, with the reason, for an image that is
@@ -29,7 +30,7 @@ bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
 enum class ArchiveLoad { LOADED, MISSING, REFUSED };
 // Replaces the game's archive with the one beside the save whose image is given: empty when
 // there is none (a save from before the archive was kept), empty with `problem` set when it
-// is refused. The save's tag is only worked out when there is an archive to match it with.
+// is refused. The save's own checksum is only worked out for an archive of the first version.
 ArchiveLoad LoadArchiveBeside(const std::string& savePath, const uint8_t* saveImage,
                               size_t saveSize, std::string& problem);
 

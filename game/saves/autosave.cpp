@@ -153,7 +153,7 @@ bool WriteAutosave(std::string& error) {
     // The fights go beside it first; an archive that cannot be written costs only the replays
     // of this autosave (it is refused alone on loading), never the month.
     std::string ignored;
-    WriteArchiveBeside(path, SaveImageTag(image.data(), image.size()), false, ignored);
+    WriteArchiveBeside(path, SaveArchiveKey(image.data()), false, ignored);
     return ReplaceFileUnflushed(path, b, bytes.size(), error);
 }
 

@@ -93,8 +93,20 @@ std::vector<uint8_t> MakeSlotImage() {
     WalkSlot(writer, {world, savedFightValues});
     // The walk and the layout were written for each other; a build where they part would
     // write saves no build reads, so it writes none.
-    if (!writer.layoutHolds) image.clear();
+    if (!writer.layoutHolds) {
+        image.clear();
+        return image;
+    }
+    // Worked out over the image with the key's own bytes still zero, as the walk left them.
+    const uint32_t key = SaveImageTag(image.data(), image.size());
+    for (int i = 0; i < 4; ++i) image[SLOT_ARCHIVE_KEY + i] = static_cast<uint8_t>(key >> (8 * i));
     return image;
+}
+
+uint32_t SaveArchiveKey(const uint8_t* image) {
+    uint32_t key = 0;
+    for (int i = 0; i < 4; ++i) key |= uint32_t(image[SLOT_ARCHIVE_KEY + i]) << (8 * i);
+    return key;
 }
 
 bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
@@ -140,9 +152,9 @@ bool SaveSlot(int slot) {
     std::string error;
     // The archive first: a save killed between the two finds an archive written for another
     // save beside it, and refuses that alone.
-    const uint32_t tag = SaveImageTag(image.data(), image.size());
     std::string archiveError;
-    const bool archived = WriteArchiveBeside(path, tag, true, archiveError);
+    const bool archived =
+        WriteArchiveBeside(path, SaveArchiveKey(image.data()), true, archiveError);
     int code = 0;
     if (!WriteFileAtomically(path, image.data(), image.size(), error, &code)) {
         std::string text = "The game could not be saved in " + std::string(UserDataFolder()) +

@@ -33,6 +33,12 @@ std::string SlotPath(int slot);
 std::vector<uint8_t> MakeSlotImage();
 bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem);
 
+// What ties a save to the fight archive written beside it: a checksum of the rest of the
+// save's image, worked out when the image is made and kept in it, so that matching the two
+// on loading reads four bytes instead of the whole half megabyte again. 0 in saves written
+// before the key was kept.
+uint32_t SaveArchiveKey(const uint8_t* image);
+
 // The opponent's first two injury values travel in the save's sponsor block.
 struct SavedFightValues {
     int16_t opponentInjuries[2];

@@ -20,6 +20,9 @@ constexpr int SLOT_RECENT_RESULTS = 540698;
 static_assert(SLOT_BOXERS + BOXER_COUNT * SLOT_BOXER_BYTES == SLOT_FIGHTS);
 static_assert(SLOT_FIGHTS + FIGHT_COUNT * SLOT_FIGHT_BYTES == SLOT_RECENT_RESULTS);
 static_assert(SLOT_RECENT_RESULTS + RECENT_RESULTS * 2 == SAVE_SLOT_BYTES);
+// The save's archive key (see SaveArchiveKey), in the manager block's reserved bytes after the
+// career's counters; saves written before it was kept hold zeros there.
+constexpr int SLOT_ARCHIVE_KEY = SLOT_MANAGER_BLOCK + 52;
 
 struct SlotTables {
     World& world;

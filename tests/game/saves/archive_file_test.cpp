@@ -5,6 +5,7 @@
  *  newest fights only. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "game/saves/archive_file.h"
 #include "game/saves/autosave.h"
 #include "game/saves/save_slot.h"
+#include "game/saves/slot_layout.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -171,6 +173,33 @@ TEST_F(FightArchiveFile, AnArchiveOfAnotherSaveIsRefusedAndAMissingOneIsEmpty) {
     EXPECT_EQ(WorldToJson(), saved);
     EXPECT_TRUE(fightArchive.fights.empty()) << "a save from before the archive has none";
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FightArchiveFile, AnArchiveOfTheFirstVersionLoadsBesideTheSaveItWasWrittenWith) {
+    // A save from before the archive key (zeros where the key stands) and its archive, which
+    // holds the checksum of that save's whole image as it was then.
+    std::vector<uint8_t> oldSave = ReadBytes(folder / "slot3");
+    std::fill_n(oldSave.begin() + SLOT_ARCHIVE_KEY, 4, 0);
+    std::vector<uint8_t> oldArchive = archiveImage;
+    const uint32_t tag = Fnv(oldSave.data(), oldSave.size());
+    for (int i = 0; i < 4; ++i) {
+        oldArchive[8 + i] = i == 0 ? 1 : 0; // the version
+        oldArchive[12 + i] = static_cast<uint8_t>(tag >> (8 * i));
+    }
+    Reseal(oldArchive);
+    WriteBytes(folder / "slot3", oldSave);
+    WriteBytes(folder / "slot3.fights", oldArchive);
+    ChangeTheGame();
+    ASSERT_TRUE(LoadSlot(3));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(MakeArchiveImage(fightArchive, 1), archiveImage);
+
+    // Beside a save that has changed since, it is another save's.
+    oldSave[0] ^= 1; // the title's first letter
+    WriteBytes(folder / "slot3", oldSave);
+    ASSERT_TRUE(LoadSlot(3));
+    saved = WorldToJson();
+    ExpectArchiveRefused("another save");
 }
 
 TEST_F(FightArchiveFile, TheArchiveKeepsTheNewestFightsOfTheCareer) {

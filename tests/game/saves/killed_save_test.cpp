@@ -12,6 +12,7 @@
 
 #include "engine/atomic_file.h"
 #include "game/saves/save_slot.h"
+#include "game/saves/slot_layout.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -77,8 +78,12 @@ TEST_F(SaveFolder, AKilledSaveNeverLeavesAHalfSlot) {
         ASSERT_GE(money, lastMoney);
         sawNewer += money > lastMoney;
         lastMoney = money;
-        // Apart from the money the slot is the same save, byte for byte.
-        for (size_t i = 0; i < 4; ++i) slot[MONEY_AT + i] = base[MONEY_AT + i];
+        // Apart from the money and the archive key that goes with it, the slot is the same
+        // save, byte for byte.
+        for (size_t i = 0; i < 4; ++i) {
+            slot[MONEY_AT + i] = base[MONEY_AT + i];
+            slot[SLOT_ARCHIVE_KEY + i] = base[SLOT_ARCHIVE_KEY + i];
+        }
         ASSERT_EQ(slot, base) << "after kill " << kill;
     }
     std::printf("[ kills    ] %d kills: %d mid-save, %d found a newer save whole, none torn\n",

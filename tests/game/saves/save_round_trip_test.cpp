@@ -2,8 +2,10 @@
 // A career saved and loaded comes back exactly, in the byte layout every build shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "game/saves/archive_file.h"
 #include "game/saves/save_slot.h"
 #include "game/ui/shell_state.h"
 #include "game/world/generate.h"
@@ -141,7 +143,13 @@ TEST_F(SaveFolder, BlocksStandAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(image[300698 + 24 * 1 + 14], 1);         // unanimous
     EXPECT_EQ(I16At(image, 540716), 1);                // the newest recent result
     EXPECT_EQ(I16At(image, 5898 + 48), 4);             // months in the red, in reserved bytes
-    for (size_t i = 5898 + 52; i < 10698; ++i) ASSERT_EQ(image[i], 0) << i;
+    // Then the archive key: the checksum of the image with the key's own bytes still zero.
+    std::vector<uint8_t> unkeyed = image;
+    std::fill_n(unkeyed.begin() + 5898 + 52, 4, 0);
+    const uint32_t key = SaveImageTag(unkeyed.data(), unkeyed.size());
+    EXPECT_EQ(image[5898 + 52] | image[5898 + 53] << 8 | image[5898 + 54] << 16, key & 0xFFFFFF);
+    EXPECT_EQ(image[5898 + 55], key >> 24);
+    for (size_t i = 5898 + 56; i < 10698; ++i) ASSERT_EQ(image[i], 0) << i;
 }
 
 TEST_F(SaveFolder, TheLaterCopyOfTheResultHeadWins) {
