@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "game/saves/save_slot.h"
 #include "game/world/world.h"
@@ -31,7 +32,8 @@ struct SlotTables {
 
 // Io has I8(uint8_t&), I16(int16_t&), I32(int32_t&), F32(float&), Bytes(char*, n),
 // Reserved(n), LowHalf(int32_t&), At(offset), which notes whether the walk is where the
-// layout says, and Record<N>(walk), which walks one record of N bytes.
+// layout says, and Record<N>(walk), which walks one record of N bytes. A reader may also have
+// CopyRecords<N>(table, walkOne), which reads a whole table at once when it can.
 template <typename Io>
 void WalkBoxer(Io& io, BoxerRecord& b) {
     io.I32(b.id);
@@ -83,6 +85,56 @@ void WalkCareerCounters(Io& io, World& w) {
     io.I8(w.managerAgeNoticeShown);
     io.I8(w.contractWarningShown);
     io.Reserved(SLOT_MANAGER_BLOCK_BYTES - 52);
+}
+
+// Notes whether a record's fields lie in memory as they lie in the file: each field at its
+// file offset with its file width, and the record as long as the file's, so that the file's
+// reserved bytes fall on the compiler's padding.
+class MirrorWalk {
+public:
+    explicit MirrorWalk(const void* record) : base(reinterpret_cast<uintptr_t>(record)) {}
+    size_t position = 0;
+    bool mirrors = true;
+    void I8(const uint8_t& v) { Field(&v, 1); }
+    void I16(const int16_t& v) { Field(&v, 2); }
+    void I32(const int32_t& v) { Field(&v, 4); }
+    void F32(const float& v) { Field(&v, 4); }
+    void Bytes(const char* text, size_t n) { Field(text, n); }
+    void Reserved(size_t n) { position += n; }
+    void LowHalf(const int32_t&) { mirrors = false; } // half a value is no copy
+    void At(size_t) {}
+
+private:
+    uintptr_t base;
+    void Field(const void* at, size_t n) {
+        mirrors = mirrors && reinterpret_cast<uintptr_t>(at) - base == position;
+        position += n;
+    }
+};
+
+// True when records of type T, walked by walkOne, can be read from the file with one copy:
+// a little-endian machine with the file's float format and T laid out as the file's N bytes.
+template <size_t N, typename T, typename WalkOne>
+bool RecordMirrorsFile(WalkOne walkOne) {
+    if constexpr (std::endian::native != std::endian::little ||
+                  !std::numeric_limits<float>::is_iec559 || sizeof(T) != N) {
+        return false;
+    } else {
+        T probe{};
+        MirrorWalk mirror(&probe);
+        walkOne(mirror, probe);
+        return mirror.mirrors && mirror.position == N;
+    }
+}
+
+// A table of records of N bytes each: read with one copy by a walk that can (CopyRecords),
+// otherwise record by record.
+template <size_t N, typename Io, typename T, size_t COUNT, typename WalkOne>
+void WalkRecords(Io& io, T (&records)[COUNT], WalkOne walkOne) {
+    if constexpr (requires { io.template CopyRecords<N>(records, walkOne); }) {
+        if (io.template CopyRecords<N>(records, walkOne)) return;
+    }
+    for (T& r : records) io.template Record<N>([&](auto& record) { walkOne(record, r); });
 }
 
 // Everything after the title, in file order.
@@ -141,11 +193,11 @@ void WalkSlot(Io& io, SlotTables t) {
     WalkManagerBlock(io, w.manager);
     WalkCareerCounters(io, w);
     io.At(SLOT_BOXERS);
-    for (BoxerRecord& b : w.boxers)
-        io.template Record<SLOT_BOXER_BYTES>([&b](auto& record) { WalkBoxer(record, b); });
+    WalkRecords<SLOT_BOXER_BYTES>(io, w.boxers,
+                                  [](auto& record, BoxerRecord& b) { WalkBoxer(record, b); });
     io.At(SLOT_FIGHTS);
-    for (FightRecord& f : w.fights)
-        io.template Record<SLOT_FIGHT_BYTES>([&f](auto& record) { WalkFight(record, f); });
+    WalkRecords<SLOT_FIGHT_BYTES>(io, w.fights,
+                                  [](auto& record, FightRecord& f) { WalkFight(record, f); });
     io.At(SLOT_RECENT_RESULTS);
     for (int16_t& r : w.recentResults) io.I16(r);
     io.At(SAVE_SLOT_BYTES);
@@ -247,6 +299,19 @@ public:
         walk(record);
         layoutHolds = layoutHolds && record.layoutHolds && record.position == N;
         position += N;
+    }
+
+    // A table whose records lie in memory as in the file, in one copy: a slot's boxers and
+    // fights are half a million bytes and a quarter of a million values.
+    template <size_t N, typename T, size_t COUNT, typename WalkOne>
+    bool CopyRecords(T (&records)[COUNT], WalkOne walkOne) {
+        static const bool mirrors = RecordMirrorsFile<N, T>(walkOne);
+        if (!mirrors) return false;
+        if (Fits(N * COUNT)) {
+            std::memcpy(static_cast<void*>(records), in + position, N * COUNT);
+            position += N * COUNT;
+        }
+        return true;
     }
 
 private:
