@@ -110,6 +110,10 @@ private:
     template <typename T>
     [[gnu::always_inline]] void Emit(const T& v, StoredType type, double lo, double hi,
                                      const char* field) {
+        if constexpr (requires { visit.Tally(v, lo, hi); }) {
+            visit.Tally(v, lo, hi);
+            return;
+        }
         if (stopped) return;
         if constexpr (requires { visit.InRange(v, lo, hi); }) {
             if (visit.InRange(v, lo, hi)) return;
@@ -377,8 +381,29 @@ struct RangeCheck {
     }
 };
 
+namespace {
+
+// Only whether every value lies in its range: no branch per value, so the quarter of a
+// million values of a sound save are compared as fast as they can be read.
+struct RangeTally {
+    bool allHold = true;
+
+    template <typename T>
+    [[gnu::always_inline]] void Tally(const T& v, double lo, double hi) {
+        const double value = v;
+        allHold &= (value >= lo) & (value <= hi); // NaN fails both
+    }
+    bool operator()(const StoredRange&) { return true; }
+};
+
+} // namespace
+
 bool CheckStoredRanges(const World& w, const SavedFightValues* fight, std::string& problem) {
     problem.clear();
+    RangeTally tally;
+    VisitRanges(w, fight, tally);
+    if (tally.allHold) return true;
+    // Then again, to name the first value that is out of its range.
     RangeCheck check{problem};
     VisitRanges(w, fight, check);
     return problem.empty();
