@@ -75,7 +75,17 @@ bool SlotBooked(int slot) {
 }
 
 void RefreshBookedFlags() {
-    for (int slot = 0; slot < STABLE_SLOTS; ++slot) world.booked[slot] = SlotBooked(slot) ? 1 : 0;
+    // One pass over the fight table for the whole stable (it runs at every save and load).
+    int boxers[STABLE_SLOTS];
+    for (int slot = 0; slot < STABLE_SLOTS; ++slot) {
+        boxers[slot] = BoxerOfSlot(slot);
+        world.booked[slot] = 0;
+    }
+    for (const FightRecord& f : world.fights) {
+        if (f.boxerA < 0 || !Pending(f)) continue;
+        for (int slot = 0; slot < STABLE_SLOTS; ++slot)
+            if (boxers[slot] == f.boxerA) world.booked[slot] = 1;
+    }
 }
 
 void FreePendingFights(int boxer) {
