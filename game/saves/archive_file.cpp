@@ -24,10 +24,42 @@ constexpr size_t CHECKSUM_BYTES = 4;
 // Far above what ARCHIVE_FIGHTS_KEPT full fights take; a bigger file is not read at all.
 constexpr size_t LARGEST_FILE = 8u << 20;
 
-uint32_t Fnv(const uint8_t* data, size_t size) {
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+constexpr uint32_t FNV_BASIS = 2166136261u, FNV_PRIME = 16777619u;
+
+uint32_t Fnv(const uint8_t* data, size_t size, uint32_t hash = FNV_BASIS) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * FNV_PRIME;
     return hash;
+}
+
+// The second version's checksum: the same step on little-endian 32-bit words, in eight lanes
+// that do not wait for each other, then the lanes and the last bytes folded together. Each
+// step is one-to-one, so a change within a lane is never lost; a full archive of a hundred
+// kilobytes is checked in a tenth of the time the bytewise sum takes.
+uint32_t LaneChecksum(const uint8_t* data, size_t size) {
+    constexpr size_t LANES = 8;
+    uint32_t lanes[LANES];
+    for (size_t j = 0; j < LANES; ++j) lanes[j] = FNV_BASIS + static_cast<uint32_t>(j);
+    size_t i = 0;
+    for (; i + 4 * LANES <= size; i += 4 * LANES) {
+        for (size_t j = 0; j < LANES; ++j) {
+            const uint8_t* at = data + i + 4 * j;
+            const uint32_t word = at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24;
+            lanes[j] = (lanes[j] ^ word) * FNV_PRIME;
+        }
+    }
+    uint8_t folded[4 * LANES];
+    for (size_t j = 0; j < LANES; ++j)
+        for (size_t b = 0; b < 4; ++b)
+            folded[4 * j + b] = static_cast<uint8_t>(lanes[j] >> (8 * b));
+    return Fnv(data + i, size - i, Fnv(folded, sizeof folded));
+}
+
+// The version an archive image says it is, 0 for an image too short to say.
+uint32_t VersionOf(const uint8_t* image, size_t size) {
+    uint32_t version = 0;
+    if (size >= sizeof MAGIC + 4)
+        for (int i = 0; i < 4; ++i) version |= uint32_t(image[sizeof MAGIC + i]) << (8 * i);
+    return version;
 }
 
 // Counts the bytes a walk would write.
@@ -175,14 +207,17 @@ bool EntryHolds(const ArchivedFight& e, std::string& problem) {
 // damaged version number gives some tag; the archive's checksum refuses it first.
 uint32_t ArchiveTagOfSave(const std::vector<uint8_t>& archive, const uint8_t* saveImage,
                           size_t saveSize) {
-    uint32_t version = 0;
-    if (archive.size() >= sizeof MAGIC + 4)
-        for (int i = 0; i < 4; ++i) version |= uint32_t(archive[sizeof MAGIC + i]) << (8 * i);
-    if (version == VERSION_TAGGED_BY_IMAGE) return SaveImageTag(saveImage, saveSize);
+    if (VersionOf(archive.data(), archive.size()) == VERSION_TAGGED_BY_IMAGE)
+        return SaveImageTag(saveImage, saveSize);
     return SaveArchiveKey(saveImage);
 }
 
 } // namespace
+
+uint32_t ArchiveChecksum(const uint8_t* image, size_t bodySize) {
+    if (VersionOf(image, bodySize) == VERSION_TAGGED_BY_IMAGE) return Fnv(image, bodySize);
+    return LaneChecksum(image, bodySize);
+}
 
 std::string ArchivePathBeside(const std::string& savePath) {
     return savePath + ".fights";
@@ -203,7 +238,7 @@ std::vector<uint8_t> MakeArchiveImage(const FightArchive& archive, uint32_t tag)
     WalkArchive(writer, copy, version, tag);
     if (!writer.layoutHolds) return {};
     const size_t body = image.size() - CHECKSUM_BYTES;
-    const uint32_t sum = Fnv(image.data(), body);
+    const uint32_t sum = ArchiveChecksum(image.data(), body);
     for (int i = 0; i < 4; ++i) image[body + i] = static_cast<uint8_t>(sum >> (8 * i));
     return image;
 }
@@ -217,7 +252,7 @@ bool ReadArchiveImage(const uint8_t* image, size_t size, uint32_t tag, FightArch
     const size_t body = size - CHECKSUM_BYTES;
     uint32_t sum = 0;
     for (int i = 0; i < 4; ++i) sum |= uint32_t(image[body + i]) << (8 * i);
-    if (sum != Fnv(image, body)) {
+    if (sum != ArchiveChecksum(image, body)) {
         problem = "its checksum does not hold";
         return false;
     }

@@ -16,6 +16,10 @@ std::string ArchivePathBeside(const std::string& savePath);
 // key is put in; archives of the first version hold it for their save as it stood.
 uint32_t SaveImageTag(const uint8_t* image, size_t size);
 
+// The checksum that ends an archive image, over its first bodySize bytes, as the version in
+// its header has it.
+uint32_t ArchiveChecksum(const uint8_t* image, size_t bodySize);
+
 // The archive's file image, and the other way: false, with the reason, for an image that is
 // not an archive of this game, is damaged, or belongs to another save than `tag`'s.
 std::vector<uint8_t> MakeArchiveImage(const FightArchive& archive, uint32_t tag);

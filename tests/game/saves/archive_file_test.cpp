@@ -54,15 +54,10 @@ ArchivedFight WatchedFight(int index, int inputs) {
     return e;
 }
 
-uint32_t Fnv(const uint8_t* data, size_t size) {
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-    return hash;
-}
 // The checksum written anew, so a change gets past it to the checks behind.
 void Reseal(std::vector<uint8_t>& image) {
     const size_t body = image.size() - 4;
-    const uint32_t sum = Fnv(image.data(), body);
+    const uint32_t sum = ArchiveChecksum(image.data(), body);
     for (int i = 0; i < 4; ++i) image[body + i] = static_cast<uint8_t>(sum >> (8 * i));
 }
 
@@ -181,7 +176,7 @@ TEST_F(FightArchiveFile, AnArchiveOfTheFirstVersionLoadsBesideTheSaveItWasWritte
     std::vector<uint8_t> oldSave = ReadBytes(folder / "slot3");
     std::fill_n(oldSave.begin() + SLOT_ARCHIVE_KEY, 4, 0);
     std::vector<uint8_t> oldArchive = archiveImage;
-    const uint32_t tag = Fnv(oldSave.data(), oldSave.size());
+    const uint32_t tag = SaveImageTag(oldSave.data(), oldSave.size());
     for (int i = 0; i < 4; ++i) {
         oldArchive[8 + i] = i == 0 ? 1 : 0; // the version
         oldArchive[12 + i] = static_cast<uint8_t>(tag >> (8 * i));
