@@ -58,8 +58,11 @@ void FillTheArchive() {
     fightArchive = FightArchive{};
     for (int i = 0; i < ARCHIVE_FIGHTS_KEPT; ++i) {
         ArchivedFight e;
+        e.kind = ARCHIVED_WATCHED;
         e.fightIndex = static_cast<int16_t>(i);
         e.before = world.fights[i];
+        e.before.boxerA = 0;
+        e.before.boxerB = 1;
         e.after = e.before;
         e.boxerA = world.boxers[0];
         e.boxerB = world.boxers[1];
@@ -87,7 +90,8 @@ void MakeAndReadAFullArchive(benchmark::State& state) {
     FightArchive read;
     for (auto _ : state) {
         const std::vector<uint8_t> image = MakeArchiveImage(fightArchive, 7);
-        benchmark::DoNotOptimize(ReadArchiveImage(image.data(), image.size(), 7, read, problem));
+        if (!ReadArchiveImage(image.data(), image.size(), 7, read, problem))
+            state.SkipWithError(problem.c_str());
     }
     state.counters["bytes"] = static_cast<double>(MakeArchiveImage(fightArchive, 7).size());
     fightArchive = FightArchive{};
@@ -119,7 +123,8 @@ void MakeAndCheckSlotImage(benchmark::State& state) {
 BENCHMARK(MakeAndCheckSlotImage)->Unit(benchmark::kMillisecond);
 
 // Slot 1 holds a career of two years played by the careful policy, fights and archive
-// and all, saved once for every run of the two benches below.
+// and all, saved once for every run of the benches below; slot 2 the same career with a full
+// archive of the newest 40 fights beside it, as a player who watches his fights has.
 void SaveACareer() {
     static bool saved = false;
     UseScratchFolder();
@@ -132,18 +137,28 @@ void SaveACareer() {
     for (int month = 0; month < 24; ++month) {
         if (PlayCareerMonth(driver) != CareerEnd::PLAYING) break;
     }
-    saved = SaveSlot(1);
+    const FightArchive played = fightArchive;
+    FillTheArchive();
+    saved = SaveSlot(2);
+    fightArchive = played;
+    saved = saved && SaveSlot(1);
+}
+
+// The slot the benches below load: 1, or 2 with the full archive.
+int CareerSlotOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? 1 : 2;
 }
 
 // Loading a career's slot as the options screen does: the file and its fight archive read,
-// every value checked, the world replaced. Its ratio to LoadACareerSlotFloor is the load's
-// cost over the disk's.
+// every value checked, the world replaced. Its ratio to LoadACareerSlotFloor (with the same
+// argument) is the load's cost over the disk's.
 void LoadACareerSlot(benchmark::State& state) {
     SaveACareer();
-    for (auto _ : state) benchmark::DoNotOptimize(LoadSlot(1));
+    const int slot = CareerSlotOf(state);
+    for (auto _ : state) benchmark::DoNotOptimize(LoadSlot(slot));
     state.counters["archived_fights"] = static_cast<double>(fightArchive.fights.size());
 }
-BENCHMARK(LoadACareerSlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadACareerSlot)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The slot's part of LoadACareerSlot alone: its image read into the world with every check,
 // without the disk and without the archive beside it.
@@ -159,7 +174,8 @@ BENCHMARK(LoadACareerSlotImage)->Unit(benchmark::kMicrosecond);
 // The floor of a load: the same two files opened and read whole into memory, nothing more.
 void LoadACareerSlotFloor(benchmark::State& state) {
     SaveACareer();
-    const std::string paths[] = {SlotPath(1), ArchivePathBeside(SlotPath(1))};
+    const int slot = CareerSlotOf(state);
+    const std::string paths[] = {SlotPath(slot), ArchivePathBeside(SlotPath(slot))};
     std::vector<uint8_t> bytes;
     size_t total = 0;
     for (auto _ : state) {
@@ -177,6 +193,6 @@ void LoadACareerSlotFloor(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(total);
 }
-BENCHMARK(LoadACareerSlotFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadACareerSlotFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
