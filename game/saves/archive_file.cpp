@@ -12,6 +12,7 @@
 
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
+#include "game/saves/checksum.h"
 #include "game/saves/slot_layout.h"
 
 namespace {
@@ -23,36 +24,6 @@ constexpr size_t HEADER_BYTES = sizeof MAGIC + 4 + 4 + 4;
 constexpr size_t CHECKSUM_BYTES = 4;
 // Far above what ARCHIVE_FIGHTS_KEPT full fights take; a bigger file is not read at all.
 constexpr size_t LARGEST_FILE = 8u << 20;
-
-constexpr uint32_t FNV_BASIS = 2166136261u, FNV_PRIME = 16777619u;
-
-uint32_t Fnv(const uint8_t* data, size_t size, uint32_t hash = FNV_BASIS) {
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * FNV_PRIME;
-    return hash;
-}
-
-// The second version's checksum: the same step on little-endian 32-bit words, in eight lanes
-// that do not wait for each other, then the lanes and the last bytes folded together. Each
-// step is one-to-one, so a change within a lane is never lost; a full archive of a hundred
-// kilobytes is checked in a tenth of the time the bytewise sum takes.
-uint32_t LaneChecksum(const uint8_t* data, size_t size) {
-    constexpr size_t LANES = 8;
-    uint32_t lanes[LANES];
-    for (size_t j = 0; j < LANES; ++j) lanes[j] = FNV_BASIS + static_cast<uint32_t>(j);
-    size_t i = 0;
-    for (; i + 4 * LANES <= size; i += 4 * LANES) {
-        for (size_t j = 0; j < LANES; ++j) {
-            const uint8_t* at = data + i + 4 * j;
-            const uint32_t word = at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24;
-            lanes[j] = (lanes[j] ^ word) * FNV_PRIME;
-        }
-    }
-    uint8_t folded[4 * LANES];
-    for (size_t j = 0; j < LANES; ++j)
-        for (size_t b = 0; b < 4; ++b)
-            folded[4 * j + b] = static_cast<uint8_t>(lanes[j] >> (8 * b));
-    return Fnv(data + i, size - i, Fnv(folded, sizeof folded));
-}
 
 // The version an archive image says it is, 0 for an image too short to say.
 uint32_t VersionOf(const uint8_t* image, size_t size) {
@@ -215,7 +186,8 @@ uint32_t ArchiveTagOfSave(const std::vector<uint8_t>& archive, const uint8_t* sa
 } // namespace
 
 uint32_t ArchiveChecksum(const uint8_t* image, size_t bodySize) {
-    if (VersionOf(image, bodySize) == VERSION_TAGGED_BY_IMAGE) return Fnv(image, bodySize);
+    if (VersionOf(image, bodySize) == VERSION_TAGGED_BY_IMAGE)
+        return BytewiseChecksum(image, bodySize);
     return LaneChecksum(image, bodySize);
 }
 
@@ -224,7 +196,7 @@ std::string ArchivePathBeside(const std::string& savePath) {
 }
 
 uint32_t SaveImageTag(const uint8_t* image, size_t size) {
-    return Fnv(image, size);
+    return BytewiseChecksum(image, size);
 }
 
 std::vector<uint8_t> MakeArchiveImage(const FightArchive& archive, uint32_t tag) {

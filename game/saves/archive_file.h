@@ -12,8 +12,8 @@
 // The archive's file beside a save's ("…/slot3" → "…/slot3.fights").
 std::string ArchivePathBeside(const std::string& savePath);
 
-// A checksum of a save's whole image: the save's archive key is this, worked out before the
-// key is put in; archives of the first version hold it for their save as it stood.
+// The bytewise checksum of a save's whole image, which archives of the first version hold for
+// the save they were written with.
 uint32_t SaveImageTag(const uint8_t* image, size_t size);
 
 // The checksum that ends an archive image, over its first bodySize bytes, as the version in

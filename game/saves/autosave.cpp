@@ -12,6 +12,7 @@
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
 #include "game/saves/archive_file.h"
+#include "game/saves/checksum.h"
 #include "game/saves/save_slot.h"
 #include "game/world/labels.h"
 #include "game/world/random.h"
@@ -20,7 +21,8 @@
 namespace {
 
 constexpr char MAGIC[8] = {'K', 'V', 'A', 'U', 'T', 'O', 'S', 'V'};
-constexpr uint32_t VERSION = 1;
+// The first version ends in the bytewise checksum, the second in the lane-wise one; both load.
+constexpr uint32_t VERSION = 2, VERSION_SUMMED_BYTEWISE = 1;
 // magic, version, serial, generator, month and year, the manager's name, the slot, checksum
 constexpr size_t SERIAL_AT = 12, STATE_AT = 16, MONTH_AT = 20, YEAR_AT = 22, NAME_AT = 24;
 constexpr size_t IMAGE_AT = NAME_AT + MANAGER_NAME_SIZE;
@@ -40,10 +42,9 @@ int Get16(const uint8_t* at) {
     return static_cast<int16_t>(uint16_t(at[0] | at[1] << 8));
 }
 
-uint32_t Checksum(const uint8_t* data, size_t size) {
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-    return hash;
+uint32_t Checksum(uint32_t version, const uint8_t* data, size_t size) {
+    if (version == VERSION_SUMMED_BYTEWISE) return BytewiseChecksum(data, size);
+    return LaneChecksum(data, size);
 }
 
 struct AutosaveFile {
@@ -75,11 +76,13 @@ bool ReadAutosave(int place, AutosaveFile& file, std::string& problem) {
     std::fclose(in);
     if (!read) return false;
     const uint8_t* b = file.bytes.data();
-    if (std::memcmp(b, MAGIC, sizeof MAGIC) != 0 || Get32(b + sizeof MAGIC) != VERSION) {
+    const uint32_t version = Get32(b + sizeof MAGIC);
+    if (std::memcmp(b, MAGIC, sizeof MAGIC) != 0 ||
+        (version != VERSION && version != VERSION_SUMMED_BYTEWISE)) {
         problem = "it is not an autosave of this game";
         return false;
     }
-    if (Get32(b + FILE_BYTES - 4) != Checksum(b, FILE_BYTES - 4)) {
+    if (Get32(b + FILE_BYTES - 4) != Checksum(version, b, FILE_BYTES - 4)) {
         problem = "its checksum does not hold";
         return false;
     }
@@ -147,7 +150,7 @@ bool WriteAutosave(std::string& error) {
     std::memcpy(b + NAME_AT, world.managerName, MANAGER_NAME_SIZE);
     b[NAME_AT + MANAGER_NAME_SIZE - 1] = '\0';
     std::memcpy(b + IMAGE_AT, image.data(), image.size());
-    Put32(b + FILE_BYTES - 4, Checksum(b, FILE_BYTES - 4));
+    Put32(b + FILE_BYTES - 4, Checksum(VERSION, b, FILE_BYTES - 4));
     // Serials run on, so the place written is always the oldest's (or an empty or damaged one).
     const std::string path = AutosavePath(static_cast<int>(serial % AUTOSAVE_COUNT));
     // The fights go beside it first; an archive that cannot be written costs only the replays

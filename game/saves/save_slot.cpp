@@ -13,6 +13,7 @@
 #include "engine/tools.h"
 #include "game/career/booking.h"
 #include "game/saves/archive_file.h"
+#include "game/saves/checksum.h"
 #include "game/saves/save_checks.h"
 #include "game/saves/slot_layout.h"
 #include "game/world/world.h"
@@ -98,7 +99,7 @@ std::vector<uint8_t> MakeSlotImage() {
         return image;
     }
     // Worked out over the image with the key's own bytes still zero, as the walk left them.
-    const uint32_t key = SaveImageTag(image.data(), image.size());
+    const uint32_t key = LaneChecksum(image.data(), image.size());
     for (int i = 0; i < 4; ++i) image[SLOT_ARCHIVE_KEY + i] = static_cast<uint8_t>(key >> (8 * i));
     return image;
 }

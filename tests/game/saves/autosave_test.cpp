@@ -9,6 +9,7 @@
 #include "engine/atomic_file.h"
 #include "game/career/new_manager.h"
 #include "game/saves/autosave.h"
+#include "game/saves/checksum.h"
 #include "game/world/generate.h"
 #include "game/world/random.h"
 #include "game/world/world.h"
@@ -82,6 +83,23 @@ TEST_F(Autosave, ADamagedAutosaveIsRefusedAloneAndChangesNothing) {
     EXPECT_FALSE(ContinueAutosave({2, world.month, world.year, world.managerName}));
     EXPECT_EQ(world.money, money + 5);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(Autosave, AnAutosaveOfTheFirstVersionWithItsBytewiseChecksumStillLoads) {
+    std::string error;
+    ASSERT_TRUE(WriteAutosave(error));
+    std::vector<uint8_t> bytes = ReadBytes(AutosavePath(1));
+    ASSERT_GT(bytes.size(), 12u);
+    bytes[8] = 1; // the version, then its checksum
+    const uint32_t sum = BytewiseChecksum(bytes.data(), bytes.size() - 4);
+    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<uint8_t>(sum >> (8 * i));
+    WriteBytes(AutosavePath(1), bytes);
+    AutosaveSummary list[AUTOSAVE_COUNT];
+    ASSERT_EQ(ListAutosaves(list), 1);
+    const int32_t money = world.money;
+    world.money = money + 5;
+    EXPECT_TRUE(ContinueAutosave(list[0]));
+    EXPECT_EQ(world.money, money);
 }
 
 TEST_F(Autosave, UndoBringsBackTheMonthBeforeWithItsGenerator) {

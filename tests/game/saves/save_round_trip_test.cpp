@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/saves/archive_file.h"
+#include "game/saves/checksum.h"
 #include "game/saves/save_slot.h"
 #include "game/ui/shell_state.h"
 #include "game/world/generate.h"
@@ -146,7 +146,7 @@ TEST_F(SaveFolder, BlocksStandAtTheirOffsetsLittleEndian) {
     // Then the archive key: the checksum of the image with the key's own bytes still zero.
     std::vector<uint8_t> unkeyed = image;
     std::fill_n(unkeyed.begin() + 5898 + 52, 4, 0);
-    const uint32_t key = SaveImageTag(unkeyed.data(), unkeyed.size());
+    const uint32_t key = LaneChecksum(unkeyed.data(), unkeyed.size());
     EXPECT_EQ(image[5898 + 52] | image[5898 + 53] << 8 | image[5898 + 54] << 16, key & 0xFFFFFF);
     EXPECT_EQ(image[5898 + 55], key >> 24);
     for (size_t i = 5898 + 56; i < 10698; ++i) ASSERT_EQ(image[i], 0) << i;
