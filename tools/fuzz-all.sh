@@ -7,14 +7,14 @@
 # KORVANTA_FUZZ_SECONDS=N also ends each campaign (each picture format's) after N seconds,
 # for a campaign of all targets within a time budget.
 # Targets: prefs-file layout-file ini-reader language-file mesh-loader world-data slot-loader
-# ogg-loader picture-loader. Each campaign's log is build/fuzz/campaign-<target>.log.
+# archive-loader ogg-loader picture-loader. Each campaign's log is build/fuzz/campaign-<target>.log.
 set -uo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 inputs=${1:-1000000}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(prefs-file layout-file ini-reader language-file mesh-loader
-    world-data slot-loader ogg-loader picture-loader)
+    world-data slot-loader archive-loader ogg-loader picture-loader)
 mkdir -p "$top/build/fuzz"
 summary="$top/build/fuzz/campaigns.txt"
 for target in "${targets[@]}"; do
