@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "game/career/booking.h"
+#include "game/saves/range_lanes.h"
 #include "game/saves/save_slot.h"
 #include "game/world/world.h"
 
@@ -102,6 +103,14 @@ public:
     [[gnu::always_inline]] void BoxerOrNone(const int16_t& v, const char* field) {
         I16(v, -1, BOXER_COUNT - 1, field);
     }
+    // A range that depends on the record's other values (a boxer's weight on his category),
+    // which a visitor learning one record's ranges for the whole table must not take.
+    [[gnu::always_inline]] void OwnI16(const int16_t& v, double lo, double hi, const char* field) {
+        if constexpr (requires { visit.TallyOwn(v, lo, hi); })
+            visit.TallyOwn(v, lo, hi);
+        else
+            I16(v, lo, hi, field);
+    }
 
 private:
     Visit& visit;
@@ -112,13 +121,13 @@ private:
                                      const char* field) {
         if constexpr (requires { visit.Tally(v, lo, hi); }) {
             visit.Tally(v, lo, hi);
-            return;
+        } else {
+            if (stopped) return;
+            if constexpr (requires { visit.InRange(v, lo, hi); }) {
+                if (visit.InRange(v, lo, hi)) return;
+            }
+            stopped = !visit(StoredRange{&v, type, lo, hi, record, index, field});
         }
-        if (stopped) return;
-        if constexpr (requires { visit.InRange(v, lo, hi); }) {
-            if (visit.InRange(v, lo, hi)) return;
-        }
-        stopped = !visit(StoredRange{&v, type, lo, hi, record, index, field});
     }
 
 public:
@@ -152,7 +161,7 @@ void BoxerRanges(const World& w, int i, RangeList<Visit>& r) {
     r.I16(b.heightCm, SHORTEST_BOXER, TALLEST_BOXER, "height");
     double lightest, heaviest;
     WeightRange(w, b, lightest, heaviest);
-    r.I16(b.weightLbs, lightest, heaviest, "weight");
+    r.OwnI16(b.weightLbs, lightest, heaviest, "weight");
     r.I16(b.owner, OWNER_RETIRED, OWNER_PLAYER, "owner");
     r.I16(b.nation, 1, NATION_COUNT, "nation");
     r.I16(b.trait, 0, TRAIT_WORDS - 1, "trait");
@@ -180,6 +189,11 @@ void BoxerRanges(const World& w, int i, RangeList<Visit>& r) {
     for (const int16_t& past : b.rankHistory) r.I16(past, 0, BOXER_COUNT, "past rank");
 }
 
+int HighestPurse() {
+    static const int highest = FightPurse(1, 1, 1, HIGHEST_SKILL, HIGHEST_SKILL);
+    return highest;
+}
+
 template <typename Visit>
 void FightRanges(const World& w, int i, RangeList<Visit>& r, int highestPurse) {
     const FightRecord& f = w.fights[i];
@@ -190,9 +204,9 @@ void FightRanges(const World& w, int i, RangeList<Visit>& r, int highestPurse) {
     r.I16(f.month, 0, BOOK_MONTHS - 1, "month");
     // A fight of this career lies within it, or a year ahead; a free record holds 0.
     if (f.boxerA == -1)
-        r.I16(f.year, 0, LAST_YEAR + 1, "year");
+        r.OwnI16(f.year, 0, LAST_YEAR + 1, "year");
     else
-        r.I16(f.year, w.year - CAREER_YEARS, w.year + 1, "year");
+        r.OwnI16(f.year, w.year - CAREER_YEARS, w.year + 1, "year");
     r.I16(f.winner, WINNER_NOT_FOUGHT, WINNER_DRAW, "winner");
     r.I16(f.koRound, -1, MAX_ROUNDS_OF_A_FIGHT, "knockout round");
     r.I16(f.tkoRound, -1, MAX_ROUNDS_OF_A_FIGHT, "stoppage round");
@@ -233,8 +247,9 @@ std::string StoredRangeName(const StoredRange& range) {
 
 namespace {
 
+// The boxers' and the fights' tables are left out when `tables` is false.
 template <typename Visit>
-void VisitRanges(const World& w, const SavedFightValues* fight, Visit& visit) {
+void VisitRanges(const World& w, const SavedFightValues* fight, Visit& visit, bool tables = true) {
     RangeList<Visit> r(visit);
     r.I16(w.stableCount, 0, STABLE_SLOTS, "the stable count");
     r.AnyI32(w.money, "the money");
@@ -334,9 +349,11 @@ void VisitRanges(const World& w, const SavedFightValues* fight, Visit& visit) {
         r.Flag(w.talked[slot], "talked flag");
     }
     ManagerRanges(w, r);
-    for (int i = 0; i < BOXER_COUNT && !r.stopped; ++i) BoxerRanges(w, i, r);
-    const int highestPurse = FightPurse(1, 1, 1, HIGHEST_SKILL, HIGHEST_SKILL);
-    for (int i = 0; i < FIGHT_COUNT && !r.stopped; ++i) FightRanges(w, i, r, highestPurse);
+    if (tables) {
+        for (int i = 0; i < BOXER_COUNT && !r.stopped; ++i) BoxerRanges(w, i, r);
+        const int purse = HighestPurse();
+        for (int i = 0; i < FIGHT_COUNT && !r.stopped; ++i) FightRanges(w, i, r, purse);
+    }
     r.record = nullptr;
     for (const int16_t& result : w.recentResults) r.I16(result, 0, 3, "a recent result");
 }
@@ -383,8 +400,8 @@ struct RangeCheck {
 
 namespace {
 
-// Only whether every value lies in its range: no branch per value, so the quarter of a
-// million values of a sound save are compared as fast as they can be read.
+// Only whether every value lies in its range, with no branch per value: the values outside
+// the two big tables, and a table whose records do not fit the lanes.
 struct RangeTally {
     bool allHold = true;
 
@@ -393,16 +410,53 @@ struct RangeTally {
         const double value = v;
         allHold &= (value >= lo) & (value <= hi); // NaN fails both
     }
-    bool operator()(const StoredRange&) { return true; }
 };
+
+// Only the ranges that depend on the record's other values.
+struct OwnRangeTally {
+    bool allHold = true;
+
+    template <typename T>
+    [[gnu::always_inline]] void Tally(const T&, double, double) {}
+    [[gnu::always_inline]] void TallyOwn(const int16_t& v, double lo, double hi) {
+        allHold &= (v >= lo) & (v <= hi);
+    }
+};
+
+// A table's ranges: in lanes, as learned from its first record, then the ranges of each
+// record's own; value by value when a record does not fit the lanes.
+template <typename T, typename Ranges>
+bool TableHolds(const T* records, int count, Ranges ranges) {
+    RangeLanes<T> lanes(records[0]);
+    RangeList<RangeLanes<T>> learn(lanes);
+    ranges(0, learn);
+    if (lanes.usable) {
+        OwnRangeTally own;
+        RangeList<OwnRangeTally> owns(own);
+        for (int i = 0; i < count; ++i) ranges(i, owns);
+        return own.allHold && lanes.Hold(records, static_cast<size_t>(count));
+    }
+    RangeTally tally;
+    RangeList<RangeTally> each(tally);
+    for (int i = 0; i < count; ++i) ranges(i, each);
+    return tally.allHold;
+}
+
+bool AllRangesHold(const World& w, const SavedFightValues* fight) {
+    RangeTally tally;
+    VisitRanges(w, fight, tally, false);
+    return tally.allHold &&
+           TableHolds(w.boxers, BOXER_COUNT, [&w](int i, auto& r) { BoxerRanges(w, i, r); }) &&
+           TableHolds(w.fights, FIGHT_COUNT, [&w, purse = HighestPurse()](int i, auto& r) {
+               FightRanges(w, i, r, purse);
+           });
+}
 
 } // namespace
 
 bool CheckStoredRanges(const World& w, const SavedFightValues* fight, std::string& problem) {
     problem.clear();
-    RangeTally tally;
-    VisitRanges(w, fight, tally);
-    if (tally.allHold) return true;
+    if (AllRangesHold(w, fight)) return true;
     // Then again, to name the first value that is out of its range.
     RangeCheck check{problem};
     VisitRanges(w, fight, check);
