@@ -82,9 +82,9 @@ void RefreshBookedFlags() {
         world.booked[slot] = 0;
     }
     for (const FightRecord& f : world.fights) {
-        if (f.boxerA < 0 || !Pending(f)) continue;
+        if (f.boxerA < 0) continue;
         for (int slot = 0; slot < STABLE_SLOTS; ++slot)
-            if (boxers[slot] == f.boxerA) world.booked[slot] = 1;
+            if (boxers[slot] == f.boxerA && Pending(f)) world.booked[slot] = 1;
     }
 }
 

@@ -48,6 +48,8 @@ public:
                 return;
             }
             hasFloats = true;
+            firstFloat = std::min(firstFloat, at / 4);
+            lastFloat = std::max(lastFloat, at / 4);
             for (size_t r = 0; r < FLOAT_RECORDS_PER_PASS; ++r) {
                 floatMask[r * FLOAT_WORDS + at / 4] = 0xFFFFFFFFu;
                 floatLo[r * FLOAT_WORDS + at / 4] = FloatAtLeast(lo);
@@ -85,6 +87,13 @@ public:
             bad |= LanesBad<WORDS>(bytes + r * sizeof(T));
         if (!hasFloats) return bad == 0;
         uint32_t floatBad = 0;
+        // Floats that lie together are read as a window of two vectors from each record.
+        if (lastFloat - firstFloat < FLOAT_WINDOW && firstFloat + FLOAT_WINDOW <= FLOAT_WORDS) {
+            for (size_t r = 0; r < count; ++r)
+                floatBad |=
+                    FloatLanesBad<FLOAT_WINDOW>(bytes + r * sizeof(T) + 4 * firstFloat, firstFloat);
+            return bad == 0 && floatBad == 0;
+        }
         const size_t floatPasses = count / FLOAT_RECORDS_PER_PASS;
         for (size_t pass = 0; pass < floatPasses; ++pass)
             floatBad |=
@@ -100,7 +109,9 @@ private:
     std::array<uint16_t, LANES> mask{};
     std::array<int16_t, LANES> lo{}, hi{};
     // A float lane no range speaks for is masked to 0.0, which its infinite bounds take.
+    static constexpr size_t FLOAT_WINDOW = 8;
     bool hasFloats = false;
+    size_t firstFloat = FLOAT_WORDS, lastFloat = 0;
     std::array<uint32_t, FLOAT_LANES> floatMask{};
     std::array<float, FLOAT_LANES> floatLo = Filled(-INFINITY), floatHi = Filled(INFINITY);
 
@@ -146,14 +157,18 @@ private:
         }
     }
 
+    // N float lanes from lane `lane` on, read from `at`.
     template <size_t N>
-    uint32_t FloatLanesBad(const uint8_t* at) const {
+    uint32_t FloatLanesBad(const uint8_t* at, size_t lane = 0) const {
+        const uint32_t* mask = floatMask.data() + lane;
+        const float* low = floatLo.data() + lane;
+        const float* high = floatHi.data() + lane;
         uint32_t bad = 0;
         for (size_t k = 0; k < N; ++k) {
             uint32_t bits;
             std::memcpy(&bits, at + 4 * k, 4);
-            const float v = std::bit_cast<float>(bits & floatMask[k]);
-            bad |= static_cast<uint32_t>(!((v >= floatLo[k]) & (v <= floatHi[k]))); // NaN fails
+            const float v = std::bit_cast<float>(bits & mask[k]);
+            bad |= static_cast<uint32_t>(!((v >= low[k]) & (v <= high[k]))); // NaN fails both
         }
         return bad;
     }

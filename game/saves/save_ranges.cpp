@@ -136,7 +136,8 @@ public:
 
 // A boxer's weight lies between his category's limit and the next lighter one's; the
 // lightest category reaches nine pounds under its limit. The limits are the running game's.
-void WeightRange(const World& w, const BoxerRecord& b, double& lo, double& hi) {
+[[gnu::always_inline]] inline void WeightRange(const World& w, const BoxerRecord& b, double& lo,
+                                               double& hi) {
     lo = 1;
     hi = std::numeric_limits<int16_t>::max();
     if (!IsCategory(b.category)) return; // the category's own check speaks first
