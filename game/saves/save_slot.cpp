@@ -116,25 +116,26 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
                   std::to_string(SAVE_SLOT_BYTES);
         return false;
     }
-    // Into copies first: what the file does not hold (the name pools, the nations) stays as
-    // the running game has it, and nothing changes unless every value passes.
-    auto stagedWorld = std::make_unique<World>(world);
-    SavedFightValues stagedFight = savedFightValues;
     if (!std::memchr(image, '\0', SAVE_TITLE_BYTES)) {
         problem = "its title has no end";
         return false;
     }
+    // Read straight into the game, which keeps what the file does not hold (the name pools,
+    // the nations), with the game as it was kept aside: a refused save puts it back byte for
+    // byte, so nothing changes unless every value passes. One copy of the world fewer than
+    // reading into a copy and copying that back.
+    const auto before = std::make_unique_for_overwrite<World>();
+    std::memcpy(static_cast<void*>(before.get()), &world, sizeof world);
+    const SavedFightValues fightBefore = savedFightValues;
     SlotReader reader(image, size);
     reader.position = SAVE_TITLE_BYTES;
-    WalkSlot(reader, {*stagedWorld, stagedFight});
-    if (!reader.layoutHolds) {
-        problem = "its blocks do not lie where a save's lie";
+    WalkSlot(reader, {world, savedFightValues});
+    if (!reader.layoutHolds) problem = "its blocks do not lie where a save's lie";
+    if (!reader.layoutHolds || !CheckLoadedSlot(world, savedFightValues, problem)) {
+        std::memcpy(static_cast<void*>(&world), before.get(), sizeof world);
+        savedFightValues = fightBefore;
         return false;
     }
-    if (!CheckLoadedSlot(*stagedWorld, stagedFight, problem)) return false;
-
-    world = *stagedWorld;
-    savedFightValues = stagedFight;
     RefreshBookedFlags(); // a save whose flags strayed from its fight table loads in step
     return true;
 }
