@@ -146,10 +146,26 @@ struct TickPace {
     int slot;                  // the round's row of the statistics
     bool late, lastRounds;     // the referee's two windows for a stoppage
     uint32_t decisionInterval; // the opponent makes up his mind every 250·S ms
+    // Whether the referee has nothing to look at (see RefereeQuiet). Only a blow that lands
+    // moves what he looks at, so a hit works it out again and every other tick reads it.
+    bool refereeQuiet;
 };
 
+// At most one knockdown each in the round, and not both late in the fight and heavily hurt:
+// then every check of the referee's fails and all three of his draws are stepped over.
+bool RefereeQuiet(const FightState& s, int slot, bool late, bool lastRounds) {
+    const int16_t* injury = s.fighters[PLAYER_SIDE].injuries;
+    int hurt = injury[1] + injury[2] + injury[3];
+    return (s.rounds[PLAYER_SIDE][slot].knockdowns < 2) &
+           (s.rounds[OPPONENT_SIDE][slot].knockdowns < 2) &
+           ((!late) | ((hurt <= 250) & (!lastRounds)));
+}
+
 TickPace PaceOf(const FightState& s) {
-    return {RoundSlot(s), s.round > 4 && s.clock<150, s.round> 8 && s.clock < 150, 250u * s.speed};
+    TickPace pace{RoundSlot(s), s.round > 4 && s.clock<150, s.round> 8 && s.clock < 150,
+                  250u * s.speed, false};
+    pace.refereeQuiet = RefereeQuiet(s, pace.slot, pace.late, pace.lastRounds);
+    return pace;
 }
 
 // One fighter's tick: the state, its record and the draws, with every step that draws. Each
@@ -160,7 +176,7 @@ struct Tick {
     FightState& s;
     FightRecord& record;
     FightDraws& draws;
-    const TickPace& pace;
+    TickPace& pace;
 
     [[gnu::always_inline]] int R(int n) { return draws.R(n); }
     [[gnu::always_inline]] double U(double a, double b) { return draws.U(a, b); }
@@ -203,22 +219,17 @@ struct Tick {
     }
 
     [[gnu::always_inline]] void RefereeStops() {
+        // Most ticks give the referee nothing to look at; the pace knows.
+        if (pace.refereeQuiet) {
+            draws.Skip<3>();
+            return;
+        }
         const int slot = pace.slot;
         Fighter& f0 = s.fighters[OPPONENT_SIDE];
         Fighter& f1 = s.fighters[PLAYER_SIDE];
         const int16_t* injury = f1.injuries;
-        // Most ticks give the referee nothing to look at: at most one knockdown each in the
-        // round, and not both late in the fight and heavily hurt. Then every check below
-        // fails and all three of its draws are stepped over; one test finds that out.
         const bool late = pace.late, lastRounds = pace.lastRounds;
         int hurt = injury[1] + injury[2] + injury[3];
-        bool quiet = (s.rounds[PLAYER_SIDE][slot].knockdowns < 2) &
-                     (s.rounds[OPPONENT_SIDE][slot].knockdowns < 2) &
-                     ((!late) | ((hurt <= 250) & (!lastRounds)));
-        if (quiet) {
-            draws.Skip<3>();
-            return;
-        }
         // Heavy injuries stop a late round when they pass 250 and two draws of 0..29. The
         // draws are taken unless three knockdowns have stopped it already, but they can tip it
         // only between 251 and 308 in a late round; anywhere else they are stepped over.
@@ -385,6 +396,7 @@ struct Tick {
             s.commentaryEvent = static_cast<int16_t>(targetSide == PLAYER_SIDE ? 8 : 7);
             ++s.rounds[targetSide][slot].knockdowns;
         }
+        pace.refereeQuiet = RefereeQuiet(s, slot, pace.late, pace.lastRounds);
     }
 
     [[gnu::always_inline]] void Land() {
@@ -616,7 +628,7 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
     FightRecord* record = RecordOf(s);
     if (!record || record->koRound > 0 || record->tkoRound > 0) return;
     FightDraws draws;
-    const TickPace pace = PaceOf(s);
+    TickPace pace = PaceOf(s);
     if (side == OPPONENT_SIDE)
         Tick<OPPONENT_SIDE>{s, *record, draws, pace}.Run(now);
     else
@@ -633,7 +645,7 @@ bool Decided(const FightRecord& record) {
 // Both fighters' tick on one cursor. The opponent's tick may end the fight; the player's boxer
 // then stands still.
 [[gnu::always_inline]] inline void TickBoth(FightState& s, FightRecord& record, FightDraws& draws,
-                                            const TickPace& pace, uint32_t now) {
+                                            TickPace& pace, uint32_t now) {
     Tick<OPPONENT_SIDE>{s, record, draws, pace}.Run(now);
     if (Decided(record)) return;
     Tick<PLAYER_SIDE>{s, record, draws, pace}.Run(now);
@@ -646,7 +658,8 @@ void fight_detail::AdvanceBothFighters(FightState& s, uint32_t now) {
     if (!record) return;
     if (Decided(*record)) return;
     FightDraws draws;
-    TickBoth(s, *record, draws, PaceOf(s), now);
+    TickPace pace = PaceOf(s);
+    TickBoth(s, *record, draws, pace, now);
     SettleHeadings(s);
 }
 
