@@ -38,21 +38,28 @@ void ToGuard(Fighter& f, int side) {
     f.bobDirection = 1;
 }
 
-// Up to the high guard frame and back down, a frame a tick, for a fighter in guard. Worked out
-// as values and masks rather than branches: the turns come at a rhythm the other choices of a
-// tick break up, and a fighter goes in and out of guard at random.
+// Up to the high guard frame and back down, a frame a tick, for a fighter in guard. A frame
+// outside the three guard frames starts again from the low one. The next frame and direction
+// for each of the three frames rising or falling, packed four bits apiece (the frame above the
+// low one in bits 0-1, falling in bit 2): looked up rather than branched on, as the turns come
+// at a rhythm the other choices of a tick break up, and a fighter goes in and out of guard at
+// random.
+constexpr uint32_t BobStep(int above, bool falling) {
+    return static_cast<uint32_t>(above) | (falling ? 4u : 0u);
+}
+constexpr uint32_t BOB_STEPS = BobStep(1, false) << 0 | BobStep(2, true) << 4 |    // rising
+                               BobStep(2, true) << 8 |                             // at the top
+                               BobStep(0, false) << 12 | BobStep(0, false) << 16 | // falling
+                               BobStep(1, true) << 20;
 void Bob(Fighter& me, int side) {
-    const int lo = GuardLow(side), hi = GuardHigh(side);
-    const int guard = -static_cast<int>(me.action == ACTION_GUARD); // all ones in guard
+    const int lo = GuardLow(side);
     const int was = me.frame;
-    int frame = was < lo || was > hi ? lo : was;
-    const int rising = -static_cast<int>(me.bobDirection == 0);
-    const int up = frame<hi, down = frame> lo;
-    frame += (up & rising) | (-down & ~rising);
-    const int direction = me.bobDirection;
-    const int turned = ((frame >= hi) & rising) | ((frame > lo) * direction & ~rising);
-    me.frame = static_cast<int16_t>((frame & guard) | (was & ~guard));
-    me.bobDirection = static_cast<uint8_t>((turned & guard) | (direction & ~guard));
+    const unsigned above = static_cast<unsigned>(was - lo);
+    const unsigned from = (above <= 2 ? above : 0) + (me.bobDirection != 0 ? 3 : 0);
+    const uint32_t step = BOB_STEPS >> (4 * from);
+    const bool guard = me.action == ACTION_GUARD;
+    me.frame = static_cast<int16_t>(guard ? lo + static_cast<int>(step & 3) : was);
+    me.bobDirection = static_cast<uint8_t>(guard ? (step >> 2) & 1 : me.bobDirection);
 }
 
 // The fight ends without a count: the side that is not `loser` wins.

@@ -73,6 +73,31 @@ TEST(Corner, DamageTakenLowersTheCeilingsFromTheSecondRound) {
     EXPECT_EQ(state.fighters[OPPONENT_SIDE].vitalityMax, 100);
 }
 
+// In guard a fighter bobs from his low guard frame to his high one and back, a frame a tick;
+// from any other frame he starts again at the low one. Out of guard the bob leaves him be.
+TEST(Guard, AFighterInGuardBobsBetweenHisGuardFramesAFrameATick) {
+    MakeWorld(50, 50);
+    FightState state;
+    ReadyForRound(state);
+    PlaceFighters(state, 100, 200, 300, 200); // too far apart to punch or be moved by
+    Fighter& f = state.fighters[OPPONENT_SIDE];
+    f.punchesLeft = 0;
+    auto tick = [&] {
+        AdvanceFighter(state, OPPONENT_SIDE, 0); // no decision of his falls due at 0
+        return static_cast<int>(f.frame);
+    };
+    ASSERT_EQ(f.frame, 47);
+    for (int expected : {48, 47, 46, 47, 48, 47, 46, 47}) EXPECT_EQ(tick(), expected);
+    f.frame = 30;
+    f.bobDirection = 1;
+    EXPECT_EQ(tick(), 46);
+    EXPECT_EQ(tick(), 47);
+    f.action = ACTION_NEUTRAL_CORNER;
+    f.frame = 30;
+    EXPECT_EQ(tick(), 30);
+    EXPECT_EQ(f.bobDirection, 0);
+}
+
 TEST(Pacing, TheClockLosesASecondEvery120TimesTheSpeedFactor) {
     MakeWorld(50, 50);
     for (int button = 1; button <= 3; ++button) {
