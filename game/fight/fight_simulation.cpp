@@ -691,20 +691,34 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
     const uint32_t clockInterval = CLOCK_STEP_MS * run.speed;
     // The ticks leave the clock alone: only the steps below move it on.
     uint32_t lastClockStep = s.lastClockStep;
+    // How many ticks from `now` on have frames that hold nothing else, each followed by the
+    // next tick's: those due before the clock's step with a whole tick's wait still left to
+    // it, nine in ten of them. They go on without a look at the clock.
+    auto plainTicksFrom = [&](uint32_t at) -> long {
+        uint32_t toClock = clockInterval - (at - lastClockStep);
+        return at - lastClockStep < clockInterval ? toClock / tickInterval : 0;
+    };
+    long plain = plainTicksFrom(now);
     TickPace pace = PaceOf(s);
     // One cursor for the whole run, so the generator's state stays in a register from tick
     // to tick.
     FightDraws draws;
     while (run.frames < maxFrames) {
         s.lastTick = now;
-        TickBoth(s, record, draws, pace, now);
+        // A tick decides the fight only by stopping it, which closes the count: the count
+        // alone tells whether the player's boxer still ticks.
+        Tick<OPPONENT_SIDE>{s, record, draws, pace}.Run(now);
+        if (s.count < COUNT_CLOSING) Tick<PLAYER_SIDE>{s, record, draws, pace}.Run(now);
         ++run.frames;
-        // A count begun or the fight stopped: the rest of this frame is FinishFrame's. A tick
-        // decides the fight only by stopping it, which closes the count, so the count alone
-        // tells.
+        // A count begun or the fight stopped: the rest of this frame is FinishFrame's.
         if (s.count != COUNT_NONE) {
             run.frameLeft = true;
             break;
+        }
+        if (plain > 0) {
+            --plain;
+            now += tickInterval;
+            continue;
         }
         uint32_t sinceClock = now - lastClockStep;
         if (sinceClock >= clockInterval) {
@@ -722,6 +736,7 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
             ++run.frames;
             pace = PaceOf(s);
             now += tickInterval;
+            plain = plainTicksFrom(now);
             continue;
         }
         // Otherwise the rest of the frame does nothing, and the next is the next tick or the
@@ -729,6 +744,7 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
         uint32_t toClock = clockInterval - sinceClock;
         now += tickInterval < toClock ? tickInterval : toClock;
         if (toClock < tickInterval) break; // a frame of the clock's step alone
+        plain = plainTicksFrom(now);
     }
     return run;
 }
