@@ -595,9 +595,11 @@ inline void Tick<side>::Run(uint32_t now) {
 
     // The ropes put a boxer back on guard, but not one walking to a neutral corner: he goes
     // on along the ropes to the corner, or the fallen boxer would never be counted.
-    if (me.action != ACTION_DOWN && me.action != ACTION_GET_UP &&
-        me.action != ACTION_NEUTRAL_CORNER &&
-        (me.x < RING_LOW || me.x > RING_HIGH || me.z < RING_LOW || me.z > RING_HIGH))
+    // Beyond the ropes is asked first and all at once: it is seldom so.
+    bool beyondRopes =
+        (me.x < RING_LOW) | (me.x > RING_HIGH) | (me.z < RING_LOW) | (me.z > RING_HIGH);
+    if (beyondRopes && me.action != ACTION_DOWN && me.action != ACTION_GET_UP &&
+        me.action != ACTION_NEUTRAL_CORNER)
         ToGuard(me, side);
     me.x = Clamp(me.x, RING_LOW, RING_HIGH);
     me.z = Clamp(me.z, RING_LOW, RING_HIGH);
