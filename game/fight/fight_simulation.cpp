@@ -433,28 +433,30 @@ struct Tick {
     }
 
     // The player's boxer in guard, one tick in three, may step in on a distant opponent and
-    // may back off from a near one. Every choice here falls at random, so the choices are
-    // worked out as values, each draw taken only where one falls due.
+    // may back off from a near one. Plain branches: made into values, each draw's place in the
+    // sequence would hang on the values drawn before it, and every later draw would wait for
+    // them.
     [[gnu::always_inline]] void PlayerMayMove() {
         Fighter& me = s.fighters[side];
-        bool considers = R(15) < 5;
+        if (R(15) >= 5) return;
         int distance = Distance(s);
-        bool advance = considers & (distance > 40);
-        advance &= draws.DrawIf(advance, 25) < 3;
+        bool advance = distance > 40 && R(25) < 3;
         bool defensive = Tactic(s) == 2;
-        bool retreat = considers & (distance < 100) &
-                       (defensive | (draws.DrawIf(considers & !defensive, 8) < 3));
-        bool remarked = retreat & (draws.DrawIf(retreat, 199) == 0);
+        bool willing = defensive || R(8) < 3;
+        bool retreat = distance < 100 && willing;
+        bool remarked = retreat && R(199) == 0;
 
-        float power = me.power;
-        float tired = static_cast<float>(power - 0.01);
-        power = advance ? tired : power;
-        tired = static_cast<float>(power - 0.01);
-        me.power = retreat ? tired : power;
-        int action = advance ? static_cast<int>(ACTION_ADVANCE) : me.action;
-        me.action = static_cast<int16_t>(retreat ? ACTION_MOVE_AWAY : action);
-        me.frame = static_cast<int16_t>(advance | retreat ? 0 : me.frame);
-        s.commentaryEvent = static_cast<int16_t>(remarked ? 15 : s.commentaryEvent);
+        if (advance) {
+            me.action = ACTION_ADVANCE;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+        }
+        if (retreat) {
+            me.action = ACTION_MOVE_AWAY;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+        }
+        if (remarked) s.commentaryEvent = 15;
     }
 
     [[gnu::always_inline]] void GoToNeutralCorner() {
