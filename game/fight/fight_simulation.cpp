@@ -210,8 +210,9 @@ struct Tick {
         return playing;
     }
 
-    [[gnu::always_inline]] void TurnToOpponent(Fighter& me, const Fighter& opponent) {
-        me.turn = {me.x, me.z, opponent.x, opponent.z, static_cast<int16_t>(R(2) - 1), 1};
+    // `jitter`: a draw of R(2).
+    [[gnu::always_inline]] void TurnToOpponent(Fighter& me, const Fighter& opponent, int jitter) {
+        me.turn = {me.x, me.z, opponent.x, opponent.z, static_cast<int16_t>(jitter - 1), 1};
     }
 
     [[gnu::always_inline]] void SeriousInjury() {
@@ -515,9 +516,15 @@ inline void Tick<side>::Run(uint32_t now) {
     Fighter& me = s.fighters[side];
     Fighter& opponent = s.fighters[1 - side];
 
-    if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent);
-    Bob(me, side);
-    RefereeStops();
+    if (me.action != ACTION_DOWN && pace.refereeQuiet) {
+        // As nearly always: the turn's draw, and the referee's three stepped over with it.
+        TurnToOpponent(me, opponent, draws.RThenSkip<3>(2));
+        Bob(me, side);
+    } else {
+        if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent, R(2));
+        Bob(me, side);
+        RefereeStops();
+    }
     if (s.count >= COUNT_CLOSING) return;
 
     if (side == OPPONENT_SIDE && now - s.lastDecision >= pace.decisionInterval &&
