@@ -77,8 +77,10 @@ inline int RoundSlot(const FightState& state) {
     return state.round < MAX_ROUNDS ? state.round : MAX_ROUNDS - 1;
 }
 
+// For lo <= hi. Two choices of a value in turn, which need no branch.
 inline float Clamp(float value, float lo, float hi) {
-    return value < lo ? lo : (value > hi ? hi : value);
+    float atLeast = value < lo ? lo : value;
+    return atLeast > hi ? hi : atLeast;
 }
 
 // The guard frames each side bobs between.

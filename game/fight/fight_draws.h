@@ -44,6 +44,18 @@ public:
         draws.state = draws.state * jump.multiplier + jump.increment;
     }
 
+    // As R(n) followed by Skip<count>(), the state after both worked out from the state before
+    // them in one step, so that the draws after need not wait for this one.
+    template <int count>
+    int RThenSkip(int n) {
+        static_assert(count > 0);
+        constexpr Jump jump = JumpOf(count + 1);
+        const uint32_t before = draws.state;
+        const int value = draws.Below(n);
+        draws.state = before * jump.multiplier + jump.increment;
+        return value;
+    }
+
     // Around anything that might draw for itself: Lend puts the cursor's state into the
     // generator, Resume carries on from wherever the generator was left.
     void Lend() const { Srand(draws.state); }

@@ -38,21 +38,28 @@ void ToGuard(Fighter& f, int side) {
     f.bobDirection = 1;
 }
 
-// Up to the high guard frame and back down, a frame a tick, for a fighter in guard. Worked out
-// as values and masks rather than branches: the turns come at a rhythm the other choices of a
-// tick break up, and a fighter goes in and out of guard at random.
+// Up to the high guard frame and back down, a frame a tick, for a fighter in guard. A frame
+// outside the three guard frames starts again from the low one. The next frame and direction
+// for each of the three frames rising or falling, packed four bits apiece (the frame above the
+// low one in bits 0-1, falling in bit 2): looked up rather than branched on, as the turns come
+// at a rhythm the other choices of a tick break up, and a fighter goes in and out of guard at
+// random.
+constexpr uint32_t BobStep(int above, bool falling) {
+    return static_cast<uint32_t>(above) | (falling ? 4u : 0u);
+}
+constexpr uint32_t BOB_STEPS = BobStep(1, false) << 0 | BobStep(2, true) << 4 |    // rising
+                               BobStep(2, true) << 8 |                             // at the top
+                               BobStep(0, false) << 12 | BobStep(0, false) << 16 | // falling
+                               BobStep(1, true) << 20;
 void Bob(Fighter& me, int side) {
-    const int lo = GuardLow(side), hi = GuardHigh(side);
-    const int guard = -static_cast<int>(me.action == ACTION_GUARD); // all ones in guard
+    const int lo = GuardLow(side);
     const int was = me.frame;
-    int frame = was < lo || was > hi ? lo : was;
-    const int rising = -static_cast<int>(me.bobDirection == 0);
-    const int up = frame<hi, down = frame> lo;
-    frame += (up & rising) | (-down & ~rising);
-    const int direction = me.bobDirection;
-    const int turned = ((frame >= hi) & rising) | ((frame > lo) * direction & ~rising);
-    me.frame = static_cast<int16_t>((frame & guard) | (was & ~guard));
-    me.bobDirection = static_cast<uint8_t>((turned & guard) | (direction & ~guard));
+    const unsigned above = static_cast<unsigned>(was - lo);
+    const unsigned from = (above <= 2 ? above : 0) + (me.bobDirection != 0 ? 3 : 0);
+    const uint32_t step = BOB_STEPS >> (4 * from);
+    const bool guard = me.action == ACTION_GUARD;
+    me.frame = static_cast<int16_t>(guard ? lo + static_cast<int>(step & 3) : was);
+    me.bobDirection = static_cast<uint8_t>(guard ? (step >> 2) & 1 : me.bobDirection);
 }
 
 // The fight ends without a count: the side that is not `loser` wins.
@@ -146,10 +153,26 @@ struct TickPace {
     int slot;                  // the round's row of the statistics
     bool late, lastRounds;     // the referee's two windows for a stoppage
     uint32_t decisionInterval; // the opponent makes up his mind every 250·S ms
+    // Whether the referee has nothing to look at (see RefereeQuiet). Only a blow that lands
+    // moves what he looks at, so a hit works it out again and every other tick reads it.
+    bool refereeQuiet;
 };
 
+// At most one knockdown each in the round, and not both late in the fight and heavily hurt:
+// then every check of the referee's fails and all three of his draws are stepped over.
+bool RefereeQuiet(const FightState& s, int slot, bool late, bool lastRounds) {
+    const int16_t* injury = s.fighters[PLAYER_SIDE].injuries;
+    int hurt = injury[1] + injury[2] + injury[3];
+    return (s.rounds[PLAYER_SIDE][slot].knockdowns < 2) &
+           (s.rounds[OPPONENT_SIDE][slot].knockdowns < 2) &
+           ((!late) | ((hurt <= 250) & (!lastRounds)));
+}
+
 TickPace PaceOf(const FightState& s) {
-    return {RoundSlot(s), s.round > 4 && s.clock<150, s.round> 8 && s.clock < 150, 250u * s.speed};
+    TickPace pace{RoundSlot(s), s.round > 4 && s.clock<150, s.round> 8 && s.clock < 150,
+                  250u * s.speed, false};
+    pace.refereeQuiet = RefereeQuiet(s, pace.slot, pace.late, pace.lastRounds);
+    return pace;
 }
 
 // One fighter's tick: the state, its record and the draws, with every step that draws. Each
@@ -160,7 +183,7 @@ struct Tick {
     FightState& s;
     FightRecord& record;
     FightDraws& draws;
-    const TickPace& pace;
+    TickPace& pace;
 
     [[gnu::always_inline]] int R(int n) { return draws.R(n); }
     [[gnu::always_inline]] double U(double a, double b) { return draws.U(a, b); }
@@ -187,8 +210,9 @@ struct Tick {
         return playing;
     }
 
-    [[gnu::always_inline]] void TurnToOpponent(Fighter& me, const Fighter& opponent) {
-        me.turn = {me.x, me.z, opponent.x, opponent.z, static_cast<int16_t>(R(2) - 1), 1};
+    // `jitter`: a draw of R(2).
+    [[gnu::always_inline]] void TurnToOpponent(Fighter& me, const Fighter& opponent, int jitter) {
+        me.turn = {me.x, me.z, opponent.x, opponent.z, static_cast<int16_t>(jitter - 1), 1};
     }
 
     [[gnu::always_inline]] void SeriousInjury() {
@@ -203,22 +227,17 @@ struct Tick {
     }
 
     [[gnu::always_inline]] void RefereeStops() {
+        // Most ticks give the referee nothing to look at; the pace knows.
+        if (pace.refereeQuiet) {
+            draws.Skip<3>();
+            return;
+        }
         const int slot = pace.slot;
         Fighter& f0 = s.fighters[OPPONENT_SIDE];
         Fighter& f1 = s.fighters[PLAYER_SIDE];
         const int16_t* injury = f1.injuries;
-        // Most ticks give the referee nothing to look at: at most one knockdown each in the
-        // round, and not both late in the fight and heavily hurt. Then every check below
-        // fails and all three of its draws are stepped over; one test finds that out.
         const bool late = pace.late, lastRounds = pace.lastRounds;
         int hurt = injury[1] + injury[2] + injury[3];
-        bool quiet = (s.rounds[PLAYER_SIDE][slot].knockdowns < 2) &
-                     (s.rounds[OPPONENT_SIDE][slot].knockdowns < 2) &
-                     ((!late) | ((hurt <= 250) & (!lastRounds)));
-        if (quiet) {
-            draws.Skip<3>();
-            return;
-        }
         // Heavy injuries stop a late round when they pass 250 and two draws of 0..29. The
         // draws are taken unless three knockdowns have stopped it already, but they can tip it
         // only between 251 and 308 in a late round; anywhere else they are stepped over.
@@ -385,6 +404,7 @@ struct Tick {
             s.commentaryEvent = static_cast<int16_t>(targetSide == PLAYER_SIDE ? 8 : 7);
             ++s.rounds[targetSide][slot].knockdowns;
         }
+        pace.refereeQuiet = RefereeQuiet(s, slot, pace.late, pace.lastRounds);
     }
 
     [[gnu::always_inline]] void Land() {
@@ -414,28 +434,30 @@ struct Tick {
     }
 
     // The player's boxer in guard, one tick in three, may step in on a distant opponent and
-    // may back off from a near one. Every choice here falls at random, so the choices are
-    // worked out as values, each draw taken only where one falls due.
+    // may back off from a near one. Plain branches: made into values, each draw's place in the
+    // sequence would hang on the values drawn before it, and every later draw would wait for
+    // them.
     [[gnu::always_inline]] void PlayerMayMove() {
         Fighter& me = s.fighters[side];
-        bool considers = R(15) < 5;
+        if (R(15) >= 5) return;
         int distance = Distance(s);
-        bool advance = considers & (distance > 40);
-        advance &= draws.DrawIf(advance, 25) < 3;
+        bool advance = distance > 40 && R(25) < 3;
         bool defensive = Tactic(s) == 2;
-        bool retreat = considers & (distance < 100) &
-                       (defensive | (draws.DrawIf(considers & !defensive, 8) < 3));
-        bool remarked = retreat & (draws.DrawIf(retreat, 199) == 0);
+        bool willing = defensive || R(8) < 3;
+        bool retreat = distance < 100 && willing;
+        bool remarked = retreat && R(199) == 0;
 
-        float power = me.power;
-        float tired = static_cast<float>(power - 0.01);
-        power = advance ? tired : power;
-        tired = static_cast<float>(power - 0.01);
-        me.power = retreat ? tired : power;
-        int action = advance ? static_cast<int>(ACTION_ADVANCE) : me.action;
-        me.action = static_cast<int16_t>(retreat ? ACTION_MOVE_AWAY : action);
-        me.frame = static_cast<int16_t>(advance | retreat ? 0 : me.frame);
-        s.commentaryEvent = static_cast<int16_t>(remarked ? 15 : s.commentaryEvent);
+        if (advance) {
+            me.action = ACTION_ADVANCE;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+        }
+        if (retreat) {
+            me.action = ACTION_MOVE_AWAY;
+            me.frame = 0;
+            me.power = static_cast<float>(me.power - 0.01);
+        }
+        if (remarked) s.commentaryEvent = 15;
     }
 
     [[gnu::always_inline]] void GoToNeutralCorner() {
@@ -494,9 +516,15 @@ inline void Tick<side>::Run(uint32_t now) {
     Fighter& me = s.fighters[side];
     Fighter& opponent = s.fighters[1 - side];
 
-    if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent);
-    Bob(me, side);
-    RefereeStops();
+    if (me.action != ACTION_DOWN && pace.refereeQuiet) {
+        // As nearly always: the turn's draw, and the referee's three stepped over with it.
+        TurnToOpponent(me, opponent, draws.RThenSkip<3>(2));
+        Bob(me, side);
+    } else {
+        if (me.action != ACTION_DOWN) TurnToOpponent(me, opponent, R(2));
+        Bob(me, side);
+        RefereeStops();
+    }
     if (s.count >= COUNT_CLOSING) return;
 
     if (side == OPPONENT_SIDE && now - s.lastDecision >= pace.decisionInterval &&
@@ -576,9 +604,11 @@ inline void Tick<side>::Run(uint32_t now) {
 
     // The ropes put a boxer back on guard, but not one walking to a neutral corner: he goes
     // on along the ropes to the corner, or the fallen boxer would never be counted.
-    if (me.action != ACTION_DOWN && me.action != ACTION_GET_UP &&
-        me.action != ACTION_NEUTRAL_CORNER &&
-        (me.x < RING_LOW || me.x > RING_HIGH || me.z < RING_LOW || me.z > RING_HIGH))
+    // Beyond the ropes is asked first and all at once: it is seldom so.
+    bool beyondRopes =
+        (me.x < RING_LOW) | (me.x > RING_HIGH) | (me.z < RING_LOW) | (me.z > RING_HIGH);
+    if (beyondRopes && me.action != ACTION_DOWN && me.action != ACTION_GET_UP &&
+        me.action != ACTION_NEUTRAL_CORNER)
         ToGuard(me, side);
     me.x = Clamp(me.x, RING_LOW, RING_HIGH);
     me.z = Clamp(me.z, RING_LOW, RING_HIGH);
@@ -616,7 +646,7 @@ void AdvanceFighter(FightState& s, int side, uint32_t now) {
     FightRecord* record = RecordOf(s);
     if (!record || record->koRound > 0 || record->tkoRound > 0) return;
     FightDraws draws;
-    const TickPace pace = PaceOf(s);
+    TickPace pace = PaceOf(s);
     if (side == OPPONENT_SIDE)
         Tick<OPPONENT_SIDE>{s, *record, draws, pace}.Run(now);
     else
@@ -633,7 +663,7 @@ bool Decided(const FightRecord& record) {
 // Both fighters' tick on one cursor. The opponent's tick may end the fight; the player's boxer
 // then stands still.
 [[gnu::always_inline]] inline void TickBoth(FightState& s, FightRecord& record, FightDraws& draws,
-                                            const TickPace& pace, uint32_t now) {
+                                            TickPace& pace, uint32_t now) {
     Tick<OPPONENT_SIDE>{s, record, draws, pace}.Run(now);
     if (Decided(record)) return;
     Tick<PLAYER_SIDE>{s, record, draws, pace}.Run(now);
@@ -646,7 +676,8 @@ void fight_detail::AdvanceBothFighters(FightState& s, uint32_t now) {
     if (!record) return;
     if (Decided(*record)) return;
     FightDraws draws;
-    TickBoth(s, *record, draws, PaceOf(s), now);
+    TickPace pace = PaceOf(s);
+    TickBoth(s, *record, draws, pace, now);
     SettleHeadings(s);
 }
 
@@ -671,20 +702,34 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
     const uint32_t clockInterval = CLOCK_STEP_MS * run.speed;
     // The ticks leave the clock alone: only the steps below move it on.
     uint32_t lastClockStep = s.lastClockStep;
+    // How many ticks from `now` on have frames that hold nothing else, each followed by the
+    // next tick's: those due before the clock's step with a whole tick's wait still left to
+    // it, nine in ten of them. They go on without a look at the clock.
+    auto plainTicksFrom = [&](uint32_t at) -> long {
+        uint32_t toClock = clockInterval - (at - lastClockStep);
+        return at - lastClockStep < clockInterval ? toClock / tickInterval : 0;
+    };
+    long plain = plainTicksFrom(now);
     TickPace pace = PaceOf(s);
     // One cursor for the whole run, so the generator's state stays in a register from tick
     // to tick.
     FightDraws draws;
     while (run.frames < maxFrames) {
         s.lastTick = now;
-        TickBoth(s, record, draws, pace, now);
+        // A tick decides the fight only by stopping it, which closes the count: the count
+        // alone tells whether the player's boxer still ticks.
+        Tick<OPPONENT_SIDE>{s, record, draws, pace}.Run(now);
+        if (s.count < COUNT_CLOSING) Tick<PLAYER_SIDE>{s, record, draws, pace}.Run(now);
         ++run.frames;
-        // A count begun or the fight stopped: the rest of this frame is FinishFrame's. A tick
-        // decides the fight only by stopping it, which closes the count, so the count alone
-        // tells.
+        // A count begun or the fight stopped: the rest of this frame is FinishFrame's.
         if (s.count != COUNT_NONE) {
             run.frameLeft = true;
             break;
+        }
+        if (plain > 0) {
+            --plain;
+            now += tickInterval;
+            continue;
         }
         uint32_t sinceClock = now - lastClockStep;
         if (sinceClock >= clockInterval) {
@@ -702,6 +747,7 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
             ++run.frames;
             pace = PaceOf(s);
             now += tickInterval;
+            plain = plainTicksFrom(now);
             continue;
         }
         // Otherwise the rest of the frame does nothing, and the next is the next tick or the
@@ -709,6 +755,7 @@ QuietRun fight_detail::RunQuietTicks(FightState& s, uint32_t& now, long maxFrame
         uint32_t toClock = clockInterval - sinceClock;
         now += tickInterval < toClock ? tickInterval : toClock;
         if (toClock < tickInterval) break; // a frame of the clock's step alone
+        plain = plainTicksFrom(now);
     }
     return run;
 }

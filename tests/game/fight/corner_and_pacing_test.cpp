@@ -73,6 +73,31 @@ TEST(Corner, DamageTakenLowersTheCeilingsFromTheSecondRound) {
     EXPECT_EQ(state.fighters[OPPONENT_SIDE].vitalityMax, 100);
 }
 
+// In guard a fighter bobs from his low guard frame to his high one and back, a frame a tick;
+// from any other frame he starts again at the low one. Out of guard the bob leaves him be.
+TEST(Guard, AFighterInGuardBobsBetweenHisGuardFramesAFrameATick) {
+    MakeWorld(50, 50);
+    FightState state;
+    ReadyForRound(state);
+    PlaceFighters(state, 100, 200, 300, 200); // too far apart to punch or be moved by
+    Fighter& f = state.fighters[OPPONENT_SIDE];
+    f.punchesLeft = 0;
+    auto tick = [&] {
+        AdvanceFighter(state, OPPONENT_SIDE, 0); // no decision of his falls due at 0
+        return static_cast<int>(f.frame);
+    };
+    ASSERT_EQ(f.frame, 47);
+    for (int expected : {48, 47, 46, 47, 48, 47, 46, 47}) EXPECT_EQ(tick(), expected);
+    f.frame = 30;
+    f.bobDirection = 1;
+    EXPECT_EQ(tick(), 46);
+    EXPECT_EQ(tick(), 47);
+    f.action = ACTION_NEUTRAL_CORNER;
+    f.frame = 30;
+    EXPECT_EQ(tick(), 30);
+    EXPECT_EQ(f.bobDirection, 0);
+}
+
 TEST(Pacing, TheClockLosesASecondEvery120TimesTheSpeedFactor) {
     MakeWorld(50, 50);
     for (int button = 1; button <= 3; ++button) {
@@ -166,8 +191,10 @@ struct PlayedRound {
 };
 
 // One whole fight in the ring view, round by round, either through the driver's run of
-// frames or frame by frame as the fight screen steps it.
-std::vector<PlayedRound> PlayFight(uint32_t seed, bool frameByFrame) {
+// frames or frame by frame as the fight screen steps it. `hurtLate`: from the sixth round on,
+// thirty seconds in, the player's boxer starts each round with his injuries on the referee's
+// limit, so the blows of a run of ticks carry him past it.
+std::vector<PlayedRound> PlayFight(uint32_t seed, bool frameByFrame, bool hurtLate = false) {
     Srand(seed);
     FightState state;
     PrepareFight(state, FIGHT, nullptr);
@@ -177,6 +204,12 @@ std::vector<PlayedRound> PlayFight(uint32_t seed, bool frameByFrame) {
     while (step != FIGHT_OVER && rounds.size() < MAX_ROUNDS + 1) {
         EnterCorner(state);
         StartRound(state, now);
+        if (hurtLate && state.round >= 5) {
+            int16_t* injuries = state.fighters[PLAYER_SIDE].injuries;
+            injuries[1] = injuries[2] = 99;
+            injuries[3] = 52;
+            state.clock = 149;
+        }
         if (frameByFrame) {
             step = FIGHT_GOES_ON;
             for (long frames = 0; step == FIGHT_GOES_ON && frames < 2000000; ++frames) {
@@ -228,4 +261,27 @@ TEST(Pacing, TheDriversRunOfFramesPlaysAsFrameByFrame) {
     // The set reaches the counts and the stoppages the run of frames hands back.
     EXPECT_GT(knockdowns, 10);
     EXPECT_GT(stopped, 3);
+}
+
+// Late in a fight the referee stops a boxer whose injuries have passed his limit; within a
+// run of frames he must see them pass it at the blow that does it, as frame by frame.
+TEST(Pacing, TheRefereeSeesInjuriesPassTheLimitWithinARunOfFrames) {
+    int stoppedLate = 0, fights = 0;
+    for (float opponentSkill : {50.0f, 80.0f}) {
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(seed);
+            MakeWorld(50, opponentSkill);
+            std::vector<PlayedRound> run = PlayFight(seed, false, true);
+            MakeWorld(50, opponentSkill);
+            std::vector<PlayedRound> stepped = PlayFight(seed, true, true);
+            ASSERT_EQ(run.size(), stepped.size());
+            EXPECT_EQ(RoundEndDigest(run.back().state), RoundEndDigest(stepped.back().state));
+            EXPECT_EQ(run.back().now, stepped.back().now);
+            EXPECT_EQ(run.back().generator, stepped.back().generator);
+            EXPECT_EQ(run.back().record.tkoRound, stepped.back().record.tkoRound);
+            stoppedLate += stepped.back().record.tkoRound > 5;
+            ++fights;
+        }
+    }
+    EXPECT_GT(stoppedLate, fights * 3 / 4);
 }

@@ -58,6 +58,31 @@ TEST(FightDraws, ASkipLandsWhereTheSkippedDrawsWould) {
     EXPECT_EQ(RandomState(), after);
 }
 
+// A draw with skipped draws after it, taken in one step: the draw's value, and the generator
+// where the draw and the skips one by one would leave it.
+TEST(FightDraws, ADrawThenASkipInOneStepIsTheDrawAndTheSkip) {
+    for (uint32_t seed : {0u, 11u, 0xc0ffeeu}) {
+        Srand(seed);
+        int first = R(2);
+        R(30);
+        R(30);
+        R(9200);
+        int next = R(100);
+        int third = R(7);
+        R(1);
+        uint32_t after = RandomState();
+
+        Srand(seed);
+        {
+            FightDraws draws;
+            EXPECT_EQ(draws.RThenSkip<3>(2), first);
+            EXPECT_EQ(draws.R(100), next);
+            EXPECT_EQ(draws.RThenSkip<1>(7), third);
+        }
+        EXPECT_EQ(RandomState(), after) << "seed " << seed;
+    }
+}
+
 // A draw taken only where a condition holds: the generator's value where it holds, and where
 // it does not the sequence goes on as if nothing had been asked.
 TEST(FightDraws, AConditionalDrawIsTakenOnlyWhereItsConditionHolds) {
