@@ -22,16 +22,6 @@ public:
 
     // As R(n): 0 .. n − 1 with C's remainder, 0 for n == 0.
     int R(int n) { return draws.Below(n); }
-    // As R(n) where `taken`, and no draw at all where not: the generator moves on only for a
-    // draw taken, and the value handed back for one not taken means nothing. Free of branches,
-    // for choices that fall either way at random.
-    int DrawIf(bool taken, int n) {
-        uint32_t& next = draws.state;
-        uint32_t advanced = next * MULTIPLIER + INCREMENT;
-        next ^= (advanced ^ next) & (0u - static_cast<uint32_t>(taken));
-        int value = static_cast<int>((advanced / 65536u) % 32768u);
-        return n == 0 ? 0 : value % n;
-    }
     // As U(a, b), the same expression so the same rounding.
     double U(double a, double b) { return a + (R(32767) / 32767.0) * (b - a); }
 

@@ -83,33 +83,6 @@ TEST(FightDraws, ADrawThenASkipInOneStepIsTheDrawAndTheSkip) {
     }
 }
 
-// A draw taken only where a condition holds: the generator's value where it holds, and where
-// it does not the sequence goes on as if nothing had been asked.
-TEST(FightDraws, AConditionalDrawIsTakenOnlyWhereItsConditionHolds) {
-    for (uint32_t seed : {3u, 77u, 0xfeedfaceu}) {
-        Srand(seed);
-        int expected[100];
-        for (int i = 0; i < 100; ++i) expected[i] = R(MODULI[i % std::size(MODULI)]);
-        uint32_t after = RandomState();
-
-        Srand(seed);
-        {
-            FightDraws draws;
-            int taken = 0;
-            for (int i = 0; taken < 100; ++i) {
-                bool take = (i * 7 + 3) % 5 < 2; // taken and not taken in an uneven rhythm
-                int n = MODULI[taken % std::size(MODULI)];
-                int value = draws.DrawIf(take, n);
-                if (take) {
-                    ASSERT_EQ(value, expected[taken]) << "seed " << seed << " draw " << i;
-                    ++taken;
-                }
-            }
-        }
-        EXPECT_EQ(RandomState(), after);
-    }
-}
-
 TEST(FightDraws, WhatItLendsTheGeneratorToSeesAndMovesIt) {
     Srand(5);
     int first = R(10);
