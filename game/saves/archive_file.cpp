@@ -13,6 +13,7 @@
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
 #include "game/saves/checksum.h"
+#include "game/saves/little_endian.h"
 #include "game/saves/slot_layout.h"
 
 namespace {
@@ -27,10 +28,7 @@ constexpr size_t LARGEST_FILE = 8u << 20;
 
 // The version an archive image says it is, 0 for an image too short to say.
 uint32_t VersionOf(const uint8_t* image, size_t size) {
-    uint32_t version = 0;
-    if (size >= sizeof MAGIC + 4)
-        for (int i = 0; i < 4; ++i) version |= uint32_t(image[sizeof MAGIC + i]) << (8 * i);
-    return version;
+    return size >= sizeof MAGIC + 4 ? Get32(image + sizeof MAGIC) : 0;
 }
 
 // Counts the bytes a walk would write.
@@ -211,7 +209,7 @@ std::vector<uint8_t> MakeArchiveImage(const FightArchive& archive, uint32_t tag)
     if (!writer.layoutHolds) return {};
     const size_t body = image.size() - CHECKSUM_BYTES;
     const uint32_t sum = ArchiveChecksum(image.data(), body);
-    for (int i = 0; i < 4; ++i) image[body + i] = static_cast<uint8_t>(sum >> (8 * i));
+    Put32(image.data() + body, sum);
     return image;
 }
 
@@ -222,9 +220,7 @@ bool ReadArchiveImage(const uint8_t* image, size_t size, uint32_t tag, FightArch
         return false;
     }
     const size_t body = size - CHECKSUM_BYTES;
-    uint32_t sum = 0;
-    for (int i = 0; i < 4; ++i) sum |= uint32_t(image[body + i]) << (8 * i);
-    if (sum != ArchiveChecksum(image, body)) {
+    if (Get32(image + body) != ArchiveChecksum(image, body)) {
         problem = "its checksum does not hold";
         return false;
     }

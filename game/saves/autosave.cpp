@@ -13,6 +13,7 @@
 #include "engine/tools.h"
 #include "game/saves/archive_file.h"
 #include "game/saves/checksum.h"
+#include "game/saves/little_endian.h"
 #include "game/saves/save_slot.h"
 #include "game/world/labels.h"
 #include "game/world/random.h"
@@ -28,12 +29,6 @@ constexpr size_t SERIAL_AT = 12, STATE_AT = 16, MONTH_AT = 20, YEAR_AT = 22, NAM
 constexpr size_t IMAGE_AT = NAME_AT + MANAGER_NAME_SIZE;
 constexpr size_t FILE_BYTES = IMAGE_AT + SAVE_SLOT_BYTES + 4;
 
-void Put32(uint8_t* at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-uint32_t Get32(const uint8_t* at) {
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
 void Put16(uint8_t* at, int value) {
     at[0] = static_cast<uint8_t>(value);
     at[1] = static_cast<uint8_t>(value >> 8);

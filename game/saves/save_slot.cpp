@@ -14,6 +14,7 @@
 #include "game/career/booking.h"
 #include "game/saves/archive_file.h"
 #include "game/saves/checksum.h"
+#include "game/saves/little_endian.h"
 #include "game/saves/save_checks.h"
 #include "game/saves/slot_layout.h"
 #include "game/world/world.h"
@@ -100,14 +101,12 @@ std::vector<uint8_t> MakeSlotImage() {
     }
     // Worked out over the image with the key's own bytes still zero, as the walk left them.
     const uint32_t key = LaneChecksum(image.data(), image.size());
-    for (int i = 0; i < 4; ++i) image[SLOT_ARCHIVE_KEY + i] = static_cast<uint8_t>(key >> (8 * i));
+    Put32(image.data() + SLOT_ARCHIVE_KEY, key);
     return image;
 }
 
 uint32_t SaveArchiveKey(const uint8_t* image) {
-    uint32_t key = 0;
-    for (int i = 0; i < 4; ++i) key |= uint32_t(image[SLOT_ARCHIVE_KEY + i]) << (8 * i);
-    return key;
+    return Get32(image + SLOT_ARCHIVE_KEY);
 }
 
 bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
