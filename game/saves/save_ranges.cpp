@@ -114,8 +114,8 @@ public:
 
 private:
     Visit& visit;
-    // A visitor that can tell a value in range at a glance is asked that first, so the
-    // quarter of a million values that pass build no description of themselves.
+    // A visitor that only tallies is handed the value and its range; any other is handed
+    // the whole description, and may stop the list.
     template <typename T>
     [[gnu::always_inline]] void Emit(const T& v, StoredType type, double lo, double hi,
                                      const char* field) {
@@ -123,9 +123,6 @@ private:
             visit.Tally(v, lo, hi);
         } else {
             if (stopped) return;
-            if constexpr (requires { visit.InRange(v, lo, hi); }) {
-                if (visit.InRange(v, lo, hi)) return;
-            }
             stopped = !visit(StoredRange{&v, type, lo, hi, record, index, field});
         }
     }
@@ -370,16 +367,10 @@ void ForEachStoredRange(const World& w, const SavedFightValues* fight,
     VisitRanges(w, fight, all);
 }
 
-// Stops at the first value out of its range and names it. Inlined whole into the walk, so a
-// load's quarter of a million values cost a compare each.
+// Stops at the first value out of its range and names it: run only once a tally has found
+// that some value is.
 struct RangeCheck {
     std::string& problem;
-
-    template <typename T>
-    [[gnu::always_inline]] static bool InRange(const T& v, double lo, double hi) {
-        const double value = v;
-        return value >= lo && value <= hi; // NaN fails both
-    }
 
     [[gnu::always_inline]] bool operator()(const StoredRange& range) {
         double value = StoredNumber(range);
