@@ -5,7 +5,7 @@
  *  record; the lanes are repeated over as many records as fill a whole number of vector
  *  widths, so the compare runs down the table without a branch or a remainder; floats go in
  *  32-bit lanes the same way. Ranges that depend on the record's other values are left to a
- *  check of their own. */
+ *  check of their own, which runs record by record in the same pass. */
 #pragma once
 #include <algorithm>
 #include <array>
@@ -29,7 +29,18 @@ public:
     static constexpr size_t FLOAT_LANES = FLOAT_WORDS * FLOAT_RECORDS_PER_PASS;
 
     // Learns from the record the range list is about to walk.
-    explicit RangeLanes(const T& first) : first(reinterpret_cast<uintptr_t>(&first)) {}
+    explicit RangeLanes(const T& first) : first(reinterpret_cast<uintptr_t>(&first)) {
+        for (size_t k = 0; k < LANES; ++k) {
+            mask[k / WORD_LANES][k % WORD_LANES] = 0;
+            bias[k / WORD_LANES][k % WORD_LANES] = Bias(0);
+            span[k / WORD_LANES][k % WORD_LANES] = Span(0, 0);
+        }
+        for (size_t k = 0; k < FLOAT_LANES; ++k) {
+            floatMask[k / FLOAT_VECTOR_LANES][k % FLOAT_VECTOR_LANES] = 0;
+            floatLo[k / FLOAT_VECTOR_LANES][k % FLOAT_VECTOR_LANES] = -INFINITY;
+            floatHi[k / FLOAT_VECTOR_LANES][k % FLOAT_VECTOR_LANES] = INFINITY;
+        }
+    }
 
     // False when a value of the record cannot be put in a lane (two flags in one word, a
     // wide range in 32 bits, a value outside the record): the table is then checked value by
@@ -43,7 +54,7 @@ public:
         if (at + sizeof(V) > sizeof(T)) {
             usable = false;
         } else if constexpr (std::is_same_v<V, float>) {
-            if (at % 4 != 0 || sizeof(T) % 4 != 0 || floatMask[at / 4] != 0) {
+            if (at % 4 != 0 || sizeof(T) % 4 != 0 || FloatLane(floatMask, at / 4) != 0) {
                 usable = false;
                 return;
             }
@@ -51,9 +62,10 @@ public:
             firstFloat = std::min(firstFloat, at / 4);
             lastFloat = std::max(lastFloat, at / 4);
             for (size_t r = 0; r < FLOAT_RECORDS_PER_PASS; ++r) {
-                floatMask[r * FLOAT_WORDS + at / 4] = 0xFFFFFFFFu;
-                floatLo[r * FLOAT_WORDS + at / 4] = FloatAtLeast(lo);
-                floatHi[r * FLOAT_WORDS + at / 4] = FloatAtMost(hi);
+                const size_t k = r * FLOAT_WORDS + at / 4;
+                floatMask[k / FLOAT_VECTOR_LANES][k % FLOAT_VECTOR_LANES] = -1;
+                floatLo[k / FLOAT_VECTOR_LANES][k % FLOAT_VECTOR_LANES] = FloatAtLeast(lo);
+                floatHi[k / FLOAT_VECTOR_LANES][k % FLOAT_VECTOR_LANES] = FloatAtMost(hi);
             }
         } else if constexpr (!std::is_integral_v<V>) {
             usable = false;
@@ -74,51 +86,113 @@ public:
     }
     // A range that depends on the record's other values is checked on its own.
     template <typename V>
-    void TallyOwn(const V&, double, double) {}
+    void TallyOwn(const V&, int, int) {}
 
     // True when every record's values lie in their lanes' ranges and its floats in theirs.
     bool Hold(const T* records, size_t count) const {
+        return Hold(records, count, [](size_t) { return true; });
+    }
+
+    // The same, and own(i) holds for every record i: the check of the ranges that depend on
+    // the record's other values, run while its record is at hand.
+    template <typename Own>
+    bool Hold(const T* records, size_t count, Own own) const {
+        if (holdsNothing) return count == 0;
         const auto* bytes = reinterpret_cast<const uint8_t*>(records);
-        uint16_t bad = 0;
+        const bool window = hasFloats && lastFloat - firstFloat < FLOAT_WINDOW &&
+                            firstFloat + FLOAT_WINDOW <= FLOAT_WORDS;
+        // A window's bounds stay in registers for the whole table.
+        FloatVector windowMask[WINDOW_VECTORS], windowLo[WINDOW_VECTORS], windowHi[WINDOW_VECTORS];
+        for (size_t v = 0; v < WINDOW_VECTORS; ++v)
+            for (size_t k = 0; k < FLOAT_VECTOR_LANES; ++k) {
+                const size_t lane = window ? firstFloat + v * FLOAT_VECTOR_LANES + k : 0;
+                windowMask[v][k] = std::bit_cast<float>(FloatLane(floatMask, lane));
+                windowLo[v][k] = FloatLane(floatLo, lane);
+                windowHi[v][k] = FloatLane(floatHi, lane);
+            }
+        WordVector wordsBad{};
+        BitsVector floatsBad{};
+        bool ownHold = true;
         const size_t passes = count / RECORDS_PER_PASS;
-        for (size_t pass = 0; pass < passes; ++pass)
-            bad |= LanesBad<LANES>(bytes + pass * RECORDS_PER_PASS * sizeof(T));
-        for (size_t r = passes * RECORDS_PER_PASS; r < count; ++r)
-            bad |= LanesBad<WORDS>(bytes + r * sizeof(T));
-        if (!hasFloats) return bad == 0;
-        uint32_t floatBad = 0;
-        // Floats that lie together are read as a window of two vectors from each record.
-        if (lastFloat - firstFloat < FLOAT_WINDOW && firstFloat + FLOAT_WINDOW <= FLOAT_WORDS) {
-            for (size_t r = 0; r < count; ++r)
-                floatBad |=
-                    FloatLanesBad<FLOAT_WINDOW>(bytes + r * sizeof(T) + 4 * firstFloat, firstFloat);
-            return bad == 0 && floatBad == 0;
+        for (size_t pass = 0; pass < passes; ++pass) {
+            const uint8_t* at = bytes + pass * RECORDS_PER_PASS * sizeof(T);
+            for (size_t v = 0; v < LANES / WORD_LANES; ++v) {
+                WordVector word;
+                std::memcpy(&word, at + v * sizeof word, sizeof word);
+                wordsBad |= ((word & mask[v]) + bias[v]) > span[v];
+            }
+            for (size_t r = 0; r < RECORDS_PER_PASS; ++r) {
+                const size_t index = pass * RECORDS_PER_PASS + r;
+                if (window)
+                    floatsBad |= WindowBad(at + r * sizeof(T) + 4 * firstFloat, windowMask,
+                                           windowLo, windowHi);
+                ownHold &= own(index);
+            }
         }
-        const size_t floatPasses = count / FLOAT_RECORDS_PER_PASS;
-        for (size_t pass = 0; pass < floatPasses; ++pass)
-            floatBad |=
-                FloatLanesBad<FLOAT_LANES>(bytes + pass * FLOAT_RECORDS_PER_PASS * sizeof(T));
-        for (size_t r = floatPasses * FLOAT_RECORDS_PER_PASS; r < count; ++r)
-            floatBad |= FloatLanesBad<FLOAT_WORDS>(bytes + r * sizeof(T));
-        return bad == 0 && floatBad == 0;
+        // The last records, fewer than a pass, lane by lane.
+        int16_t lastBad = 0;
+        for (size_t r = passes * RECORDS_PER_PASS; r < count; ++r) {
+            const uint8_t* at = bytes + r * sizeof(T);
+            for (size_t k = 0; k < WORDS; ++k) {
+                uint16_t word;
+                std::memcpy(&word, at + 2 * k, 2);
+                const size_t v = k / WORD_LANES, lane = k % WORD_LANES;
+                const auto x = static_cast<int16_t>((word & mask[v][lane]) + bias[v][lane]);
+                lastBad |= static_cast<int16_t>(x > span[v][lane]);
+            }
+            if (window) floatsBad |= WindowBad(at + 4 * firstFloat, windowMask, windowLo, windowHi);
+            ownHold &= own(r);
+        }
+        if (hasFloats && !window) floatsBad |= ScatteredFloatsBad(bytes, count);
+        return ownHold && lastBad == 0 && !Any(wordsBad) && !Any(floatsBad);
     }
 
 private:
+    // GCC's and Clang's vectors: SSE2 on x86-64, NEON on ARM, plain code elsewhere.
+    using WordVector = int16_t __attribute__((vector_size(16)));
+    using BitsVector = int32_t __attribute__((vector_size(16)));
+    using FloatVector = float __attribute__((vector_size(16)));
+    static constexpr size_t WORD_LANES = 8, FLOAT_VECTOR_LANES = 4;
+    static_assert(LANES % WORD_LANES == 0 && FLOAT_LANES % FLOAT_VECTOR_LANES == 0);
+
     uintptr_t first;
-    // A word no range speaks for is masked to 0 and must be 0.
-    std::array<uint16_t, LANES> mask{};
-    std::array<int16_t, LANES> lo{}, hi{};
+    // A word holds when its masked value plus its bias, compared signed, is not above its
+    // span: one add and one compare for a range that may lie anywhere in 16 bits. A word
+    // no range speaks for is masked to 0, which its span of one value takes.
+    WordVector mask[LANES / WORD_LANES], bias[LANES / WORD_LANES], span[LANES / WORD_LANES];
+    bool holdsNothing = false; // a range no value lies in: any record fails
     // A float lane no range speaks for is masked to 0.0, which its infinite bounds take.
     static constexpr size_t FLOAT_WINDOW = 8;
+    static constexpr size_t WINDOW_VECTORS = FLOAT_WINDOW / FLOAT_VECTOR_LANES;
     bool hasFloats = false;
     size_t firstFloat = FLOAT_WORDS, lastFloat = 0;
-    std::array<uint32_t, FLOAT_LANES> floatMask{};
-    std::array<float, FLOAT_LANES> floatLo = Filled(-INFINITY), floatHi = Filled(INFINITY);
+    BitsVector floatMask[FLOAT_LANES / FLOAT_VECTOR_LANES];
+    FloatVector floatLo[FLOAT_LANES / FLOAT_VECTOR_LANES],
+        floatHi[FLOAT_LANES / FLOAT_VECTOR_LANES];
 
-    static std::array<float, FLOAT_LANES> Filled(float value) {
-        std::array<float, FLOAT_LANES> lanes;
-        lanes.fill(value);
-        return lanes;
+    template <typename Vector>
+    static auto FloatLane(const Vector* lanes, size_t k) {
+        return lanes[k / FLOAT_VECTOR_LANES][k % FLOAT_VECTOR_LANES];
+    }
+
+    static bool Any(WordVector v) {
+        uint64_t halves[2];
+        std::memcpy(halves, &v, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    }
+    static bool Any(BitsVector v) {
+        uint64_t halves[2];
+        std::memcpy(halves, &v, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    }
+
+    // The bias that moves `low` to the bottom of the signed 16-bit range.
+    static int16_t Bias(int low) {
+        return static_cast<int16_t>(static_cast<uint16_t>(0x8000 - low));
+    }
+    // How far a biased value may lie above the bottom, as a signed bound.
+    static int16_t Span(int low, int high) {
+        return static_cast<int16_t>(static_cast<uint16_t>((high - low) ^ 0x8000));
     }
 
     // Float bounds that a float meets exactly when it meets the bounds as given.
@@ -142,46 +216,57 @@ private:
     }
 
     void Put(size_t word, uint16_t bits, int low, int high) {
-        if (mask[word] != 0) {
+        if (mask[word / WORD_LANES][word % WORD_LANES] != 0) {
             usable = false; // one compare per word: one value per word
             return;
         }
-        if (low > INT16_MAX || high < INT16_MIN || low > high) {
-            low = INT16_MAX; // nothing holds: any value fails
-            high = INT16_MIN;
-        }
+        if (low > INT16_MAX || high < INT16_MIN || low > high) holdsNothing = true;
+        low = std::max(low, int(INT16_MIN));
+        high = std::clamp(high, low, int(INT16_MAX));
         for (size_t r = 0; r < RECORDS_PER_PASS; ++r) {
-            mask[r * WORDS + word] = bits;
-            lo[r * WORDS + word] = static_cast<int16_t>(std::max(low, int(INT16_MIN)));
-            hi[r * WORDS + word] = static_cast<int16_t>(std::min(high, int(INT16_MAX)));
+            const size_t k = r * WORDS + word;
+            mask[k / WORD_LANES][k % WORD_LANES] = static_cast<int16_t>(bits);
+            bias[k / WORD_LANES][k % WORD_LANES] = Bias(low);
+            span[k / WORD_LANES][k % WORD_LANES] = Span(low, high);
         }
     }
 
-    // N float lanes from lane `lane` on, read from `at`.
-    template <size_t N>
-    uint32_t FloatLanesBad(const uint8_t* at, size_t lane = 0) const {
-        const uint32_t* mask = floatMask.data() + lane;
-        const float* low = floatLo.data() + lane;
-        const float* high = floatHi.data() + lane;
-        uint32_t bad = 0;
-        for (size_t k = 0; k < N; ++k) {
-            uint32_t bits;
-            std::memcpy(&bits, at + 4 * k, 4);
-            const float v = std::bit_cast<float>(bits & mask[k]);
-            bad |= static_cast<uint32_t>(!((v >= low[k]) & (v <= high[k]))); // NaN fails both
+    // The window of floats read from `at`; NaN fails both compares.
+    static BitsVector WindowBad(const uint8_t* at, const FloatVector (&m)[WINDOW_VECTORS],
+                                const FloatVector (&lo)[WINDOW_VECTORS],
+                                const FloatVector (&hi)[WINDOW_VECTORS]) {
+        BitsVector bad{};
+        for (size_t v = 0; v < WINDOW_VECTORS; ++v) {
+            BitsVector bits;
+            std::memcpy(&bits, at + v * sizeof bits, sizeof bits);
+            const auto value =
+                reinterpret_cast<FloatVector>(bits & reinterpret_cast<BitsVector>(m[v]));
+            bad |= ~((value >= lo[v]) & (value <= hi[v]));
         }
         return bad;
     }
 
-    template <size_t N>
-    uint16_t LanesBad(const uint8_t* at) const {
-        uint16_t bad = 0;
-        for (size_t k = 0; k < N; ++k) {
-            uint16_t word;
-            std::memcpy(&word, at + 2 * k, 2);
-            const auto v = static_cast<int16_t>(word & mask[k]);
-            bad |= static_cast<uint16_t>((v < lo[k]) | (v > hi[k]));
-        }
+    // Floats that lie apart, in passes of whole vectors.
+    BitsVector ScatteredFloatsBad(const uint8_t* bytes, size_t count) const {
+        BitsVector bad{};
+        const size_t passes = count / FLOAT_RECORDS_PER_PASS;
+        for (size_t pass = 0; pass < passes; ++pass)
+            for (size_t v = 0; v < FLOAT_LANES / FLOAT_VECTOR_LANES; ++v)
+                bad |= VectorBad(bytes + pass * FLOAT_RECORDS_PER_PASS * sizeof(T) + 16 * v, v);
+        for (size_t r = passes * FLOAT_RECORDS_PER_PASS; r < count; ++r)
+            for (size_t k = 0; k < FLOAT_WORDS; ++k) {
+                uint32_t bits;
+                std::memcpy(&bits, bytes + r * sizeof(T) + 4 * k, 4);
+                const float value =
+                    std::bit_cast<float>(bits & static_cast<uint32_t>(FloatLane(floatMask, k)));
+                bad[0] |= !((value >= FloatLane(floatLo, k)) & (value <= FloatLane(floatHi, k)));
+            }
         return bad;
+    }
+    BitsVector VectorBad(const uint8_t* at, size_t v) const {
+        BitsVector bits;
+        std::memcpy(&bits, at, sizeof bits);
+        const auto value = reinterpret_cast<FloatVector>(bits & floatMask[v]);
+        return ~((value >= floatLo[v]) & (value <= floatHi[v]));
     }
 };

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "game/saves/record_agreement.h"
 #include "game/saves/save_ranges.h"
 #include "game/world/world.h"
 
@@ -18,12 +19,6 @@ public:
         if (problem.empty()) problem = why;
     }
 };
-
-bool InStable(const World& w, int boxer) {
-    for (int16_t slot : w.manager.stable)
-        if (slot == boxer) return true;
-    return false;
-}
 
 std::string BoxerName(int i) {
     return "boxer " + std::to_string(i) + "'s ";
@@ -60,10 +55,6 @@ void CheckStable(const World& w, Checker& c) {
     if (occupied > w.stableCount) c.Fail("the stable holds more boxers than its count");
 }
 
-bool ScheduledRounds(int rounds) {
-    return rounds == 8 || rounds == 10 || rounds == 12;
-}
-
 void CheckFights(const World& w, Checker& c) {
     for (int i = 0; i < FIGHT_COUNT && c.problem.empty(); ++i) {
         const FightRecord& f = w.fights[i];
@@ -90,13 +81,16 @@ void CheckFights(const World& w, Checker& c) {
     }
 }
 
-bool CheckRelations(const World& w, std::string& problem) {
+// The boxers' and the fights' own agreement is left out when `records` is false.
+bool CheckRelations(const World& w, std::string& problem, bool records = true) {
     Checker c;
     if (!std::memchr(w.managerName, '\0', sizeof w.managerName))
         c.Fail("the manager's name has no end");
     CheckStable(w, c);
-    CheckBoxers(w, c);
-    CheckFights(w, c);
+    if (records) {
+        CheckBoxers(w, c);
+        CheckFights(w, c);
+    }
     problem = c.problem;
     return problem.empty();
 }
@@ -108,5 +102,8 @@ bool CheckLoadedWorld(const World& w, std::string& problem) {
 }
 
 bool CheckLoadedSlot(const World& w, const SavedFightValues& fight, std::string& problem) {
+    // Most saves pass: the tables are walked once for all their rules, and only a save that
+    // fails is walked again, rule by rule, to name the first value that fails.
+    if (StoredValuesHoldAndAgree(w, &fight) && CheckRelations(w, problem, false)) return true;
     return CheckStoredRanges(w, &fight, problem) && CheckRelations(w, problem);
 }

@@ -9,6 +9,7 @@
 
 #include "game/career/booking.h"
 #include "game/saves/range_lanes.h"
+#include "game/saves/record_agreement.h"
 #include "game/saves/save_slot.h"
 #include "game/world/world.h"
 
@@ -105,7 +106,7 @@ public:
     }
     // A range that depends on the record's other values (a boxer's weight on his category),
     // which a visitor learning one record's ranges for the whole table must not take.
-    [[gnu::always_inline]] void OwnI16(const int16_t& v, double lo, double hi, const char* field) {
+    [[gnu::always_inline]] void OwnI16(const int16_t& v, int lo, int hi, const char* field) {
         if constexpr (requires { visit.TallyOwn(v, lo, hi); })
             visit.TallyOwn(v, lo, hi);
         else
@@ -133,8 +134,8 @@ public:
 
 // A boxer's weight lies between his category's limit and the next lighter one's; the
 // lightest category reaches nine pounds under its limit. The limits are the running game's.
-[[gnu::always_inline]] inline void WeightRange(const World& w, const BoxerRecord& b, double& lo,
-                                               double& hi) {
+[[gnu::always_inline]] inline void WeightRange(const World& w, const BoxerRecord& b, int& lo,
+                                               int& hi) {
     lo = 1;
     hi = std::numeric_limits<int16_t>::max();
     if (!IsCategory(b.category)) return; // the category's own check speaks first
@@ -157,7 +158,7 @@ void BoxerRanges(const World& w, int i, RangeList<Visit>& r) {
     r.I16(b.lastName, 0, w.surnameCount, "surname");
     r.I16(b.age, YOUNGEST_BOXER, OLDEST_BOXER, "age");
     r.I16(b.heightCm, SHORTEST_BOXER, TALLEST_BOXER, "height");
-    double lightest, heaviest;
+    int lightest, heaviest;
     WeightRange(w, b, lightest, heaviest);
     r.OwnI16(b.weightLbs, lightest, heaviest, "weight");
     r.I16(b.owner, OWNER_RETIRED, OWNER_PLAYER, "owner");
@@ -201,10 +202,8 @@ void FightRanges(const World& w, int i, RangeList<Visit>& r, int highestPurse) {
     r.BoxerOrNone(f.boxerB, "second boxer");
     r.I16(f.month, 0, BOOK_MONTHS - 1, "month");
     // A fight of this career lies within it, or a year ahead; a free record holds 0.
-    if (f.boxerA == -1)
-        r.OwnI16(f.year, 0, LAST_YEAR + 1, "year");
-    else
-        r.OwnI16(f.year, w.year - CAREER_YEARS, w.year + 1, "year");
+    const bool free = f.boxerA == -1;
+    r.OwnI16(f.year, free ? 0 : w.year - CAREER_YEARS, free ? LAST_YEAR + 1 : w.year + 1, "year");
     r.I16(f.winner, WINNER_NOT_FOUGHT, WINNER_DRAW, "winner");
     r.I16(f.koRound, -1, MAX_ROUNDS_OF_A_FIGHT, "knockout round");
     r.I16(f.tkoRound, -1, MAX_ROUNDS_OF_A_FIGHT, "stoppage round");
@@ -410,38 +409,55 @@ struct OwnRangeTally {
 
     template <typename T>
     [[gnu::always_inline]] void Tally(const T&, double, double) {}
-    [[gnu::always_inline]] void TallyOwn(const int16_t& v, double lo, double hi) {
+    [[gnu::always_inline]] void TallyOwn(const int16_t& v, int lo, int hi) {
         allHold &= (v >= lo) & (v <= hi);
     }
 };
 
 // A table's ranges: in lanes, as learned from its first record, then the ranges of each
-// record's own; value by value when a record does not fit the lanes.
-template <typename T, typename Ranges>
-bool TableHolds(const T* records, int count, Ranges ranges) {
+// record's own and whatever else `agrees` asks of the record; value by value when a record
+// does not fit the lanes.
+template <typename T, typename Ranges, typename Agrees>
+bool TableHolds(const T* records, int count, Ranges ranges, Agrees agrees) {
     RangeLanes<T> lanes(records[0]);
     RangeList<RangeLanes<T>> learn(lanes);
     ranges(0, learn);
     if (lanes.usable) {
-        OwnRangeTally own;
-        RangeList<OwnRangeTally> owns(own);
-        for (int i = 0; i < count; ++i) ranges(i, owns);
-        return own.allHold && lanes.Hold(records, static_cast<size_t>(count));
+        return lanes.Hold(records, static_cast<size_t>(count), [&ranges, &agrees](size_t i) {
+            OwnRangeTally own;
+            RangeList<OwnRangeTally> owns(own);
+            ranges(static_cast<int>(i), owns);
+            return own.allHold & agrees(static_cast<int>(i));
+        });
     }
     RangeTally tally;
     RangeList<RangeTally> each(tally);
-    for (int i = 0; i < count; ++i) ranges(i, each);
-    return tally.allHold;
+    bool allAgree = true;
+    for (int i = 0; i < count; ++i) {
+        ranges(i, each);
+        allAgree &= agrees(i);
+    }
+    return tally.allHold && allAgree;
 }
 
-bool AllRangesHold(const World& w, const SavedFightValues* fight) {
+// With `recordsAgree`, every boxer and fight must agree with itself too.
+bool AllRangesHold(const World& w, const SavedFightValues* fight, bool recordsAgree = false) {
     RangeTally tally;
     VisitRanges(w, fight, tally, false);
-    return tally.allHold &&
-           TableHolds(w.boxers, BOXER_COUNT, [&w](int i, auto& r) { BoxerRanges(w, i, r); }) &&
-           TableHolds(w.fights, FIGHT_COUNT, [&w, purse = HighestPurse()](int i, auto& r) {
-               FightRanges(w, i, r, purse);
-           });
+    if (!tally.allHold) return false;
+    const auto boxerRanges = [&w](int i, auto& r) { BoxerRanges(w, i, r); };
+    const auto fightRanges = [&w, purse = HighestPurse()](int i, auto& r) {
+        FightRanges(w, i, r, purse);
+    };
+    if (!recordsAgree) {
+        const auto any = [](int) { return true; };
+        return TableHolds(w.boxers, BOXER_COUNT, boxerRanges, any) &&
+               TableHolds(w.fights, FIGHT_COUNT, fightRanges, any);
+    }
+    return TableHolds(w.boxers, BOXER_COUNT, boxerRanges,
+                      [&w](int i) { return BoxerAgrees(w, w.boxers[i], i); }) &&
+           TableHolds(w.fights, FIGHT_COUNT, fightRanges,
+                      [&w](int i) { return FightAgrees(w.fights[i]); });
 }
 
 } // namespace
@@ -453,4 +469,8 @@ bool CheckStoredRanges(const World& w, const SavedFightValues* fight, std::strin
     RangeCheck check{problem};
     VisitRanges(w, fight, check);
     return problem.empty();
+}
+
+bool StoredValuesHoldAndAgree(const World& w, const SavedFightValues* fight) {
+    return AllRangesHold(w, fight, true);
 }

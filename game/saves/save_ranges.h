@@ -43,3 +43,8 @@ void ForEachStoredRange(const World& w, const SavedFightValues* fight,
 // True when every stored value lies in its range; otherwise false and a sentence naming the
 // first value, in file order, that does not.
 bool CheckStoredRanges(const World& w, const SavedFightValues* fight, std::string& problem);
+
+// The quick answer for a save about to load: true when every stored value lies in its range
+// and every boxer and fight agrees with itself (record_agreement.h), found in one pass over
+// each table. It names nothing: a save it refuses is checked again to say why.
+bool StoredValuesHoldAndAgree(const World& w, const SavedFightValues* fight);

@@ -120,6 +120,16 @@ TEST_F(DamagedSave, ValuesThatDisagreeAreRefused) {
     ExpectRefused(withFight(9, 5, 3), "fight 3's rounds");
     ExpectRefused(withFight(10, 7, 3), "fight 3's winner");
     ExpectRefused(withFight(10, 5, 11), "fight 3's knockout round");
+    std::vector<uint8_t> fight = withFight(10, 5, 3);
+    Put16(fight, FIGHTS + 24 * 3 + 12, 11);
+    ExpectRefused(fight, "fight 3's stoppage round");
+    fight = withFight(10, 5, 3);
+    Put16(fight, FIGHTS + 24 * 3 + 2, 5); // boxer 5 against himself
+    ExpectRefused(fight, "fight 3's second boxer");
+    fight = withFight(10, 5, 3);
+    Put16(fight, FIGHTS + 24 * 3, -1); // a free record
+    Put16(fight, FIGHTS + 24 * 3 + 22, 7);
+    ExpectRefused(fight, "fight 3's rounds");
 
     std::vector<uint8_t> file = good;
     Put16(file, BOXERS + 116 * 4 + 14, 0); // the player's, but in no stable slot
