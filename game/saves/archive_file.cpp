@@ -174,11 +174,14 @@ bool EntryHolds(const ArchivedFight& e, std::string& problem) {
 // The tag an archive must hold to belong to the save: the save's key, or for an archive of the
 // first version the checksum of the save's whole image (its key's bytes were zeros then). A
 // damaged version number gives some tag; the archive's checksum refuses it first.
-uint32_t ArchiveTagOfSave(const std::vector<uint8_t>& archive, const uint8_t* saveImage,
-                          size_t saveSize) {
-    if (VersionOf(archive.data(), archive.size()) == VERSION_TAGGED_BY_IMAGE)
-        return SaveImageTag(saveImage, saveSize);
-    return SaveArchiveKey(saveImage);
+uint32_t ArchiveTagOfSave(const std::vector<uint8_t>& archive, const SaveImagePieces& save) {
+    if (VersionOf(archive.data(), archive.size()) == VERSION_TAGGED_BY_IMAGE) {
+        uint32_t tag = BYTEWISE_CHECKSUM_START;
+        for (std::span<const uint8_t> piece : save)
+            tag = BytewiseChecksum(piece.data(), piece.size(), tag);
+        return tag;
+    }
+    return SaveArchiveKey(save[0].data());
 }
 
 } // namespace
@@ -259,8 +262,8 @@ bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
                    : ReplaceFileUnflushed(path, image.data(), image.size(), error);
 }
 
-ArchiveLoad LoadArchiveBeside(const std::string& savePath, const uint8_t* saveImage,
-                              size_t saveSize, std::string& problem) {
+ArchiveLoad LoadArchiveBeside(const std::string& savePath, const SaveImagePieces& saveImage,
+                              std::string& problem) {
     fightArchive = FightArchive{};
     if (savePath.empty()) return ArchiveLoad::MISSING;
     FILE* in = std::fopen(ArchivePathBeside(savePath).c_str(), "rb");
@@ -279,16 +282,16 @@ ArchiveLoad LoadArchiveBeside(const std::string& savePath, const uint8_t* saveIm
     std::fclose(in);
     if (!problem.empty()) return ArchiveLoad::REFUSED;
     FightArchive loaded;
-    const uint32_t tag = ArchiveTagOfSave(image, saveImage, saveSize);
+    const uint32_t tag = ArchiveTagOfSave(image, saveImage);
     if (!ReadArchiveImage(image.data(), image.size(), tag, loaded, problem))
         return ArchiveLoad::REFUSED;
     fightArchive = std::move(loaded);
     return ArchiveLoad::LOADED;
 }
 
-void LoadArchiveOfSave(const std::string& savePath, const uint8_t* saveImage, size_t saveSize) {
+void LoadArchiveOfSave(const std::string& savePath, const SaveImagePieces& saveImage) {
     std::string problem;
-    if (LoadArchiveBeside(savePath, saveImage, saveSize, problem) != ArchiveLoad::REFUSED) return;
+    if (LoadArchiveBeside(savePath, saveImage, problem) != ArchiveLoad::REFUSED) return;
     const std::string text = "The fight archive in " + ArchivePathBeside(savePath) +
                              " cannot be loaded: " + problem +
                              ". The career has loaded; its earlier fights cannot be replayed.";

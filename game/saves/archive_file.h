@@ -3,7 +3,9 @@
  *  and each autosave, tied to the save it was written with, checked whole before it is used.
  *  A damaged archive is refused alone: the career it lies beside loads all the same. */
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,17 @@ bool ReadArchiveImage(const uint8_t* image, size_t size, uint32_t tag, FightArch
 bool WriteArchiveBeside(const std::string& savePath, uint32_t tag, bool flushed,
                         std::string& error);
 
+// A save's image as its archive is matched against it: whole in the first piece, or in pieces
+// in file order when the save's tables were read straight into the game.
+using SaveImagePieces = std::array<std::span<const uint8_t>, 4>;
+
 enum class ArchiveLoad { LOADED, MISSING, REFUSED };
 // Replaces the game's archive with the one beside the save whose image is given: empty when
 // there is none (a save from before the archive was kept), empty with `problem` set when it
 // is refused. The save's own checksum is only worked out for an archive of the first version.
-ArchiveLoad LoadArchiveBeside(const std::string& savePath, const uint8_t* saveImage,
-                              size_t saveSize, std::string& problem);
+ArchiveLoad LoadArchiveBeside(const std::string& savePath, const SaveImagePieces& saveImage,
+                              std::string& problem);
 
 // The game's own call after a save has loaded: a refused archive is told to the player, and
 // the career goes on without its old fights.
-void LoadArchiveOfSave(const std::string& savePath, const uint8_t* saveImage, size_t saveSize);
+void LoadArchiveOfSave(const std::string& savePath, const SaveImagePieces& saveImage);

@@ -187,7 +187,7 @@ bool LoadAutosave(uint32_t serial, std::string& problem) {
     }
     const uint8_t* image = file.bytes.data() + IMAGE_AT;
     if (!LoadSlotImage(image, SAVE_SLOT_BYTES, problem)) return false;
-    LoadArchiveOfSave(AutosavePath(place), image, SAVE_SLOT_BYTES);
+    LoadArchiveOfSave(AutosavePath(place), {std::span(image, SAVE_SLOT_BYTES)});
     // The generator goes with the world, so a month played again the same way plays the same.
     Srand(file.generator);
     return true;

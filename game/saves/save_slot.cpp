@@ -3,11 +3,16 @@
  *  checked whole before the game is touched. */
 #include "game/saves/save_slot.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <span>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
@@ -35,28 +40,51 @@ void WriteTitle(uint8_t* out) {
     std::memcpy(out, title, SAVE_TITLE_BYTES);
 }
 
-// Reads the whole file when it is a plain file of exactly a slot's size, into an image of
-// SAVE_SLOT_BYTES (not cleared first: the read fills it or the file is refused).
-enum class SlotFile { MISSING, DAMAGED, READ };
-SlotFile ReadSlotFile(const std::string& path, uint8_t* image, std::string& problem) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return SlotFile::MISSING;
+// Where a slot file's bytes go: the whole file into the image, or, when the tables' records
+// lie in memory as in the file, the two tables straight into the game's and the rest into
+// the image (whose table bytes are then left unread): half a megabyte not copied twice.
+using SlotFileParts = std::array<std::span<uint8_t>, 4>;
+SlotFileParts PartsOfSlotFile(uint8_t* image, bool tablesInPlace) {
+    if (!tablesInPlace) return {std::span(image, SAVE_SLOT_BYTES)};
+    return {std::span(image, SLOT_BOXERS),
+            std::span(reinterpret_cast<uint8_t*>(world.boxers), SLOT_FIGHTS - SLOT_BOXERS),
+            std::span(reinterpret_cast<uint8_t*>(world.fights), SLOT_RECENT_RESULTS - SLOT_FIGHTS),
+            std::span(image + SLOT_RECENT_RESULTS, SAVE_SLOT_BYTES - SLOT_RECENT_RESULTS)};
+}
+
+// Reads until every part is full; false at the file's end or on an error.
+bool ReadParts(int fd, const SlotFileParts& parts) {
+    std::array<iovec, std::tuple_size_v<SlotFileParts>> vectors;
+    size_t count = 0;
+    for (std::span<uint8_t> part : parts)
+        if (!part.empty()) vectors[count++] = {part.data(), part.size()};
+    iovec* next = vectors.data();
+    while (count > 0) {
+        const ssize_t got = readv(fd, next, static_cast<int>(count));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        auto left = static_cast<size_t>(got);
+        for (; count > 0 && left >= next->iov_len; ++next, --count) left -= next->iov_len;
+        if (count > 0) {
+            next->iov_base = static_cast<uint8_t*>(next->iov_base) + left;
+            next->iov_len -= left;
+        }
+    }
+    return true;
+}
+
+// Reads the whole file into its parts when it is a plain file of exactly a slot's size.
+bool ReadSlotFile(int fd, const SlotFileParts& parts, std::string& problem) {
     struct stat info {};
-    SlotFile result = SlotFile::DAMAGED;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         problem = "it is not a plain file";
     } else if (info.st_size != SAVE_SLOT_BYTES) {
         problem = "it holds " + std::to_string(info.st_size) + " bytes where a save holds " +
                   std::to_string(SAVE_SLOT_BYTES);
-    } else {
-        if (std::fread(image, 1, SAVE_SLOT_BYTES, file) != SAVE_SLOT_BYTES) {
-            problem = "it could not be read to its end";
-        } else {
-            result = SlotFile::READ;
-        }
+    } else if (!ReadParts(fd, parts)) {
+        problem = "it could not be read to its end";
     }
-    std::fclose(file);
-    return result;
+    return problem.empty();
 }
 
 // What the player is told a save failed of: a full disk is not a missing folder.
@@ -109,7 +137,29 @@ uint32_t SaveArchiveKey(const uint8_t* image) {
     return Get32(image + SLOT_ARCHIVE_KEY);
 }
 
-bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
+namespace {
+
+// The game as it was before a load, kept aside: a refused save puts it back byte for byte, so
+// nothing changes unless every value passes. The image is read straight into the game, which
+// keeps what the file does not hold (the name pools, the nations): one copy of the world
+// fewer than reading into a copy and copying that back.
+class KeptWorld {
+public:
+    KeptWorld() { std::memcpy(static_cast<void*>(kept.get()), &world, sizeof world); }
+    void PutBack() const {
+        std::memcpy(static_cast<void*>(&world), kept.get(), sizeof world);
+        savedFightValues = fight;
+    }
+
+private:
+    std::unique_ptr<World> kept = std::make_unique_for_overwrite<World>();
+    SavedFightValues fight = savedFightValues;
+};
+
+// Walks a checked image into the game; the caller puts the game back when it is refused.
+// With `tablesInPlace` the image's table bytes are already in the game's tables.
+bool WalkImageIntoGame(const uint8_t* image, size_t size, bool tablesInPlace,
+                       std::string& problem) {
     if (size != SAVE_SLOT_BYTES) {
         problem = "it holds " + std::to_string(size) + " bytes where a save holds " +
                   std::to_string(SAVE_SLOT_BYTES);
@@ -119,24 +169,26 @@ bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
         problem = "its title has no end";
         return false;
     }
-    // Read straight into the game, which keeps what the file does not hold (the name pools,
-    // the nations), with the game as it was kept aside: a refused save puts it back byte for
-    // byte, so nothing changes unless every value passes. One copy of the world fewer than
-    // reading into a copy and copying that back.
-    const auto before = std::make_unique_for_overwrite<World>();
-    std::memcpy(static_cast<void*>(before.get()), &world, sizeof world);
-    const SavedFightValues fightBefore = savedFightValues;
     SlotReader reader(image, size);
     reader.position = SAVE_TITLE_BYTES;
+    reader.tablesInPlace = tablesInPlace;
     WalkSlot(reader, {world, savedFightValues});
-    if (!reader.layoutHolds) problem = "its blocks do not lie where a save's lie";
-    if (!reader.layoutHolds || !CheckLoadedSlot(world, savedFightValues, problem)) {
-        std::memcpy(static_cast<void*>(&world), before.get(), sizeof world);
-        savedFightValues = fightBefore;
+    if (!reader.layoutHolds) {
+        problem = "its blocks do not lie where a save's lie";
         return false;
     }
+    if (!CheckLoadedSlot(world, savedFightValues, problem)) return false;
     RefreshBookedFlags(); // a save whose flags strayed from its fight table loads in step
     return true;
+}
+
+} // namespace
+
+bool LoadSlotImage(const uint8_t* image, size_t size, std::string& problem) {
+    const KeptWorld kept;
+    if (WalkImageIntoGame(image, size, false, problem)) return true;
+    kept.PutBack();
+    return false;
 }
 
 bool SaveSlot(int slot) {
@@ -175,16 +227,25 @@ bool SaveSlot(int slot) {
 
 bool LoadSlot(int slot) {
     if (!IsSlot(slot)) return false;
-    const auto image = std::make_unique_for_overwrite<uint8_t[]>(SAVE_SLOT_BYTES);
-    std::string problem;
-    std::string path = SlotPath(slot);
+    const std::string path = SlotPath(slot);
     if (path.empty()) return false; // no folder, no saves
-    SlotFile file = ReadSlotFile(path, image.get(), problem);
-    if (file == SlotFile::MISSING) return false;
-    if (file == SlotFile::READ && LoadSlotImage(image.get(), SAVE_SLOT_BYTES, problem)) {
-        LoadArchiveOfSave(path, image.get(), SAVE_SLOT_BYTES);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false; // an empty slot
+    const auto image = std::make_unique_for_overwrite<uint8_t[]>(SAVE_SLOT_BYTES);
+    const bool tablesInPlace = SlotTablesMirrorFile();
+    const SlotFileParts parts = PartsOfSlotFile(image.get(), tablesInPlace);
+    std::string problem;
+    // Kept aside before the read, which may fill the game's tables, and so that the image is
+    // still in the cache when it is walked.
+    const KeptWorld kept;
+    const bool loaded = ReadSlotFile(fd, parts, problem) &&
+                        WalkImageIntoGame(image.get(), SAVE_SLOT_BYTES, tablesInPlace, problem);
+    close(fd);
+    if (loaded) {
+        LoadArchiveOfSave(path, {parts[0], parts[1], parts[2], parts[3]});
         return true;
     }
+    kept.PutBack();
     std::string text = "The save in " + path + " cannot be loaded: " + problem +
                        ". Your current game is unchanged.";
     ShowMessage("Damaged savegame", text.c_str());

@@ -301,14 +301,19 @@ public:
         position += N;
     }
 
+    // The tables were read from the file straight into their records (see
+    // SlotTablesMirrorFile): the walk passes over their bytes in the image.
+    bool tablesInPlace = false;
+
     // A table whose records lie in memory as in the file, in one copy: a slot's boxers and
     // fights are half a million bytes and a quarter of a million values.
     template <size_t N, typename T, size_t COUNT, typename WalkOne>
     bool CopyRecords(T (&records)[COUNT], WalkOne walkOne) {
         static const bool mirrors = RecordMirrorsFile<N, T>(walkOne);
-        if (!mirrors) return false;
+        if (!mirrors && tablesInPlace) layoutHolds = false; // the table was never read
+        if (!mirrors) return tablesInPlace;
         if (Fits(N * COUNT)) {
-            std::memcpy(static_cast<void*>(records), in + position, N * COUNT);
+            if (!tablesInPlace) std::memcpy(static_cast<void*>(records), in + position, N * COUNT);
             position += N * COUNT;
         }
         return true;
@@ -338,3 +343,13 @@ private:
         return v;
     }
 };
+
+// True when both of a slot's tables lie in memory as in the file, so that a save can be read
+// from its file straight into them.
+inline bool SlotTablesMirrorFile() {
+    static const bool mirror = RecordMirrorsFile<SLOT_BOXER_BYTES, BoxerRecord>(
+                                   [](auto& record, BoxerRecord& b) { WalkBoxer(record, b); }) &&
+                               RecordMirrorsFile<SLOT_FIGHT_BYTES, FightRecord>(
+                                   [](auto& record, FightRecord& f) { WalkFight(record, f); });
+    return mirror;
+}

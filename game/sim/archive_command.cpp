@@ -163,7 +163,7 @@ int RunArchiveCommand(int argc, char** argv, int first) {
                      path.c_str(), problem.c_str());
         return 1;
     }
-    const ArchiveLoad load = LoadArchiveBeside(path, image.data(), image.size(), problem);
+    const ArchiveLoad load = LoadArchiveBeside(path, {std::span(image)}, problem);
     if (load == ArchiveLoad::REFUSED) {
         std::fprintf(stderr, "korvanta-sim archive: the archive %s cannot be loaded: %s\n",
                      ArchivePathBeside(path).c_str(), problem.c_str());
