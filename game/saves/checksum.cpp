@@ -7,12 +7,20 @@ constexpr uint32_t PRIME = 16777619u;
 constexpr size_t LANES = 8;
 } // namespace
 
+// The lanes' multiplies hold the loop up, one after the other in each lane; a machine that
+// multiplies eight lanes in one instruction runs a copy built for it.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVANTA_LANE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVANTA_LANE_CLONES
+#endif
+
 uint32_t BytewiseChecksum(const uint8_t* data, size_t size, uint32_t hash) {
     for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * PRIME;
     return hash;
 }
 
-uint32_t LaneChecksum(const uint8_t* data, size_t size) {
+KORVANTA_LANE_CLONES uint32_t LaneChecksum(const uint8_t* data, size_t size) {
     uint32_t lanes[LANES];
     for (size_t j = 0; j < LANES; ++j)
         lanes[j] = BYTEWISE_CHECKSUM_START + static_cast<uint32_t>(j);
