@@ -44,14 +44,25 @@ public:
     void Reserved(size_t n) { position += n; }
     void LowHalf(const int32_t&) { position += 2; }
     void At(size_t) {}
+    template <size_t N, typename Walk>
+    void Record(Walk&&) {
+        position += N;
+    }
 };
 
+// An unsigned value walked as its signed twin, in place: a record of them can still be read
+// with one copy.
 template <typename Io>
 void U32(Io& io, uint32_t& value) {
-    int32_t v = static_cast<int32_t>(value);
-    io.I32(v);
-    value = static_cast<uint32_t>(v);
+    io.I32(reinterpret_cast<int32_t&>(value));
 }
+
+// A round's bytes in the file: two generators and the clock, the corner's settings before and
+// after, the view, the cards, each side's statistics and the digest.
+constexpr size_t ARCHIVED_ROUND_BYTES = 4 + 2 * CORNER_SETTING_COUNT + 4 + 4 +
+                                        2 * CORNER_SETTING_COUNT + 2 +
+                                        2 * JUDGE_COUNT * FIGHTER_COUNT + FIGHTER_COUNT * 10 + 8;
+constexpr size_t ARCHIVED_INPUT_BYTES = 8;
 
 template <typename Io>
 void WalkRound(Io& io, ArchivedRound& r) {
@@ -81,24 +92,28 @@ bool WalkEntry(Io& io, ArchivedFight& e) {
     io.I8(e.kind);
     io.I8(e.complete);
     io.I16(e.fightIndex);
-    WalkFight(io, e.before);
-    WalkFight(io, e.after);
-    WalkBoxer(io, e.boxerA);
-    WalkBoxer(io, e.boxerB);
+    const auto fight = [](auto& record, FightRecord& f) { WalkFight(record, f); };
+    WalkRecords<SLOT_FIGHT_BYTES>(io, &e.before, 1, fight);
+    WalkRecords<SLOT_FIGHT_BYTES>(io, &e.after, 1, fight);
+    const auto boxer = [](auto& record, BoxerRecord& b) { WalkBoxer(record, b); };
+    WalkRecords<SLOT_BOXER_BYTES>(io, &e.boxerA, 1, boxer);
+    WalkRecords<SLOT_BOXER_BYTES>(io, &e.boxerB, 1, boxer);
     U32(io, e.startRandom);
     io.I16(e.roundCount);
     if (e.roundCount < 0 || e.roundCount > MAX_ROUNDS) return false;
-    for (int r = 0; r < e.roundCount; ++r) WalkRound(io, e.rounds[r]);
+    WalkRecords<ARCHIVED_ROUND_BYTES>(io, e.rounds, static_cast<size_t>(e.roundCount),
+                                      [](auto& record, ArchivedRound& r) { WalkRound(record, r); });
     int32_t count = static_cast<int32_t>(e.inputs.size());
     io.I32(count);
     if (count < 0 || count > ARCHIVE_INPUTS_MOST || !io.layoutHolds) return false;
     e.inputs.resize(static_cast<size_t>(count));
-    for (ArchivedInput& input : e.inputs) {
-        io.I8(input.round);
-        io.I8(input.kind);
-        io.I16(input.value);
-        U32(io, input.at);
-    }
+    WalkRecords<ARCHIVED_INPUT_BYTES>(io, e.inputs.data(), e.inputs.size(),
+                                      [](auto& record, ArchivedInput& input) {
+                                          record.I8(input.round);
+                                          record.I8(input.kind);
+                                          record.I16(input.value);
+                                          U32(record, input.at);
+                                      });
     return io.layoutHolds;
 }
 

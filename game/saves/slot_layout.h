@@ -129,12 +129,17 @@ bool RecordMirrorsFile(WalkOne walkOne) {
 
 // A table of records of N bytes each: read with one copy by a walk that can (CopyRecords),
 // otherwise record by record.
+template <size_t N, typename Io, typename T, typename WalkOne>
+void WalkRecords(Io& io, T* records, size_t count, WalkOne walkOne) {
+    if constexpr (requires { io.template CopyRecords<N>(records, count, walkOne); }) {
+        if (io.template CopyRecords<N>(records, count, walkOne)) return;
+    }
+    for (size_t i = 0; i < count; ++i)
+        io.template Record<N>([&](auto& record) { walkOne(record, records[i]); });
+}
 template <size_t N, typename Io, typename T, size_t COUNT, typename WalkOne>
 void WalkRecords(Io& io, T (&records)[COUNT], WalkOne walkOne) {
-    if constexpr (requires { io.template CopyRecords<N>(records, walkOne); }) {
-        if (io.template CopyRecords<N>(records, walkOne)) return;
-    }
-    for (T& r : records) io.template Record<N>([&](auto& record) { walkOne(record, r); });
+    WalkRecords<N>(io, records, COUNT, walkOne);
 }
 
 // Everything after the title, in file order.
@@ -307,14 +312,15 @@ public:
 
     // A table whose records lie in memory as in the file, in one copy: a slot's boxers and
     // fights are half a million bytes and a quarter of a million values.
-    template <size_t N, typename T, size_t COUNT, typename WalkOne>
-    bool CopyRecords(T (&records)[COUNT], WalkOne walkOne) {
+    template <size_t N, typename T, typename WalkOne>
+    bool CopyRecords(T* records, size_t count, WalkOne walkOne) {
         static const bool mirrors = RecordMirrorsFile<N, T>(walkOne);
         if (!mirrors && tablesInPlace) layoutHolds = false; // the table was never read
         if (!mirrors) return tablesInPlace;
-        if (Fits(N * COUNT)) {
-            if (!tablesInPlace) std::memcpy(static_cast<void*>(records), in + position, N * COUNT);
-            position += N * COUNT;
+        if (Fits(N * count)) {
+            if (!tablesInPlace && count > 0)
+                std::memcpy(static_cast<void*>(records), in + position, N * count);
+            position += N * count;
         }
         return true;
     }
