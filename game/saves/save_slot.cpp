@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -141,19 +142,35 @@ namespace {
 
 // The game as it was before a load, kept aside: a refused save puts it back byte for byte, so
 // nothing changes unless every value passes. The image is read straight into the game, which
-// keeps what the file does not hold (the name pools, the nations): one copy of the world
-// fewer than reading into a copy and copying that back.
+// keeps what the file does not hold: one copy of the world fewer than reading into a copy and
+// copying that back. Only the parts a save holds are kept, the two tables at the world's head
+// and everything from the calendar on; the nations, the categories and the name pools
+// between them are the world's own, which no load writes.
 class KeptWorld {
 public:
-    KeptWorld() { std::memcpy(static_cast<void*>(kept.get()), &world, sizeof world); }
+    KeptWorld() {
+        std::memcpy(kept, Bytes(), TABLES_END);
+        std::memcpy(kept + TABLES_END, Bytes() + SAVED_FROM, sizeof(World) - SAVED_FROM);
+    }
     void PutBack() const {
-        std::memcpy(static_cast<void*>(&world), kept.get(), sizeof world);
+        std::memcpy(Bytes(), kept, TABLES_END);
+        std::memcpy(Bytes() + SAVED_FROM, kept + TABLES_END, sizeof(World) - SAVED_FROM);
         savedFightValues = fight;
     }
 
 private:
-    std::unique_ptr<World> kept = std::make_unique_for_overwrite<World>();
+    static constexpr size_t TABLES_END = offsetof(World, nations);
+    static constexpr size_t SAVED_FROM = offsetof(World, month);
+    static_assert(TABLES_END == sizeof World::boxers + sizeof World::fights);
+    static_assert(offsetof(World, firstNames) < SAVED_FROM &&
+                  offsetof(World, surnames) < SAVED_FROM);
+    // Kept for the game's whole run, as the image a slot is read into is: a load allocates
+    // nothing large, and a freed half megabyte would be handed back to the system and
+    // faulted in again at the next load. Loads never overlap.
+    static inline uint8_t kept[TABLES_END + sizeof(World) - SAVED_FROM];
     SavedFightValues fight = savedFightValues;
+
+    static uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(&world); }
 };
 
 // Walks a checked image into the game; the caller puts the game back when it is refused.
@@ -231,15 +248,15 @@ bool LoadSlot(int slot) {
     if (path.empty()) return false; // no folder, no saves
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false; // an empty slot
-    const auto image = std::make_unique_for_overwrite<uint8_t[]>(SAVE_SLOT_BYTES);
+    static uint8_t image[SAVE_SLOT_BYTES];
     const bool tablesInPlace = SlotTablesMirrorFile();
-    const SlotFileParts parts = PartsOfSlotFile(image.get(), tablesInPlace);
+    const SlotFileParts parts = PartsOfSlotFile(image, tablesInPlace);
     std::string problem;
     // Kept aside before the read, which may fill the game's tables, and so that the image is
     // still in the cache when it is walked.
     const KeptWorld kept;
     const bool loaded = ReadSlotFile(fd, parts, problem) &&
-                        WalkImageIntoGame(image.get(), SAVE_SLOT_BYTES, tablesInPlace, problem);
+                        WalkImageIntoGame(image, SAVE_SLOT_BYTES, tablesInPlace, problem);
     close(fd);
     if (loaded) {
         LoadArchiveOfSave(path, {parts[0], parts[1], parts[2], parts[3]});
