@@ -246,7 +246,8 @@ bool LoadSlot(int slot) {
     if (!IsSlot(slot)) return false;
     const std::string path = SlotPath(slot);
     if (path.empty()) return false; // no folder, no saves
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not held up by a pipe in the slot's place: only a plain file is read.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false; // an empty slot
     static uint8_t image[SAVE_SLOT_BYTES];
     const bool tablesInPlace = SlotTablesMirrorFile();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <sys/stat.h>
 
 #include "game/saves/save_slot.h"
 #include "game/world/generate.h"
@@ -144,6 +145,15 @@ TEST_F(DamagedSave, ValuesThatDisagreeAreRefused) {
     file = good;
     std::memset(file.data(), 'T', 255); // a title without its end
     ExpectRefused(file, "title");
+}
+
+TEST_F(DamagedSave, APipeInTheSlotsPlaceIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(mkfifo((folder / "slot5").c_str(), 0600), 0);
+    messages.clear();
+    EXPECT_FALSE(LoadSlot(5));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("not a plain file"), std::string::npos) << messages[0];
+    EXPECT_EQ(WorldToJson(), inPlay);
 }
 
 TEST_F(DamagedSave, AMissingSlotIsSilentlyNothing) {
