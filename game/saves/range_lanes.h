@@ -117,9 +117,10 @@ public:
         for (size_t pass = 0; pass < passes; ++pass) {
             const uint8_t* at = bytes + pass * RECORDS_PER_PASS * sizeof(T);
             for (size_t v = 0; v < LANES / WORD_LANES; ++v) {
-                WordVector word;
+                UnsignedWordVector word;
                 std::memcpy(&word, at + v * sizeof word, sizeof word);
-                wordsBad |= ((word & mask[v]) + bias[v]) > span[v];
+                // Added unsigned, which wraps, and compared signed.
+                wordsBad |= reinterpret_cast<WordVector>((word & mask[v]) + bias[v]) > span[v];
             }
             for (size_t r = 0; r < RECORDS_PER_PASS; ++r) {
                 const size_t index = pass * RECORDS_PER_PASS + r;
@@ -150,6 +151,7 @@ public:
 private:
     // GCC's and Clang's vectors: SSE2 on x86-64, NEON on ARM, plain code elsewhere.
     using WordVector = int16_t __attribute__((vector_size(16)));
+    using UnsignedWordVector = uint16_t __attribute__((vector_size(16)));
     using BitsVector = int32_t __attribute__((vector_size(16)));
     using FloatVector = float __attribute__((vector_size(16)));
     static constexpr size_t WORD_LANES = 8, FLOAT_VECTOR_LANES = 4;
@@ -159,7 +161,8 @@ private:
     // A word holds when its masked value plus its bias, compared signed, is not above its
     // span: one add and one compare for a range that may lie anywhere in 16 bits. A word
     // no range speaks for is masked to 0, which its span of one value takes.
-    WordVector mask[LANES / WORD_LANES], bias[LANES / WORD_LANES], span[LANES / WORD_LANES];
+    UnsignedWordVector mask[LANES / WORD_LANES], bias[LANES / WORD_LANES];
+    WordVector span[LANES / WORD_LANES];
     bool holdsNothing = false; // a range no value lies in: any record fails
     // A float lane no range speaks for is masked to 0.0, which its infinite bounds take.
     static constexpr size_t FLOAT_WINDOW = 8;
@@ -187,9 +190,7 @@ private:
     }
 
     // The bias that moves `low` to the bottom of the signed 16-bit range.
-    static int16_t Bias(int low) {
-        return static_cast<int16_t>(static_cast<uint16_t>(0x8000 - low));
-    }
+    static uint16_t Bias(int low) { return static_cast<uint16_t>(0x8000 - low); }
     // How far a biased value may lie above the bottom, as a signed bound.
     static int16_t Span(int low, int high) {
         return static_cast<int16_t>(static_cast<uint16_t>((high - low) ^ 0x8000));
@@ -225,7 +226,7 @@ private:
         high = std::clamp(high, low, int(INT16_MAX));
         for (size_t r = 0; r < RECORDS_PER_PASS; ++r) {
             const size_t k = r * WORDS + word;
-            mask[k / WORD_LANES][k % WORD_LANES] = static_cast<int16_t>(bits);
+            mask[k / WORD_LANES][k % WORD_LANES] = bits;
             bias[k / WORD_LANES][k % WORD_LANES] = Bias(low);
             span[k / WORD_LANES][k % WORD_LANES] = Span(low, high);
         }
