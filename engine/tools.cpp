@@ -179,6 +179,35 @@ void SetMessageBoxHandler(MessageBoxHandler handler) {
     messageBoxHandler = handler;
 }
 
+std::string WrapMessageLines(const char* text, size_t columns) {
+    std::string wrapped;
+    size_t lineLength = 0;
+    for (const char* at = text ? text : ""; *at != '\0';) {
+        if (*at == '\n') {
+            wrapped += '\n';
+            lineLength = 0;
+            ++at;
+            continue;
+        }
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        const size_t word = std::strcspn(at, " \n");
+        if (lineLength > 0 && lineLength + 1 + word > columns) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped.append(at, word);
+        lineLength += word;
+        at += word;
+    }
+    return wrapped;
+}
+
 void ReportSkippedFile(const char* path, const char* why) {
     static std::mutex mutex;
     static std::set<std::string> named;

@@ -2,6 +2,8 @@
 /** @file tools.h The program folder, paths beside the program, the per-user folder,
  *  message boxes and the calendar year. */
 #pragma once
+#include <cstddef>
+#include <string>
 
 // Notes the folder of the running executable (from /proc/self/exe, falling back to
 // argv0) and starts the clock. Safe to call more than once.
@@ -32,6 +34,11 @@ const char* UserDataFolderProblem();
 void ShowMessage(const char* caption, const char* text);
 using MessageBoxHandler = void (*)(const char* caption, const char* text);
 void SetMessageBoxHandler(MessageBoxHandler handler); // nullptr restores standard error
+
+// The text broken at its spaces into lines of at most `columns` characters, for a message
+// box that does not break lines itself; a longer word (a path) keeps a line of its own, and
+// the text's own line breaks stay.
+std::string WrapMessageLines(const char* text, size_t columns);
 
 // One line on standard error naming a data file that was left out and why ("korvanta:
 // data/gfx/boxer05.jpg is left out: it is missing"). Each file is named once a run, however

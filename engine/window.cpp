@@ -37,9 +37,14 @@ bool HeadlessDriver() {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// The desktop's message box puts a sentence on one line however long it is, wider than the
+// screen for a save's reasons: the lines are broken here.
+constexpr size_t MESSAGE_BOX_COLUMNS = 72;
+
 void SdlMessageBox(const char* caption, const char* text) {
     SDL_Window* parent = currentWindow ? currentWindow->WindowHandle() : nullptr;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, parent) != 0)
+    const std::string lines = WrapMessageLines(text, MESSAGE_BOX_COLUMNS);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, lines.c_str(), parent) != 0)
         std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
 }
 

@@ -156,3 +156,22 @@ TEST(CurrentYear, IsTheLocalYear) {
 }
 
 } // namespace
+
+TEST(WrapMessageLines, BreaksAtSpacesKeepsLongWordsAndOwnBreaks) {
+    EXPECT_EQ(WrapMessageLines("one two three four", 9), "one two\nthree\nfour");
+    EXPECT_EQ(WrapMessageLines("a /a/path/longer/than/the/line b", 8),
+              "a\n/a/path/longer/than/the/line\nb");
+    EXPECT_EQ(WrapMessageLines("first line\nsecond", 40), "first line\nsecond");
+    EXPECT_EQ(WrapMessageLines("  spaced   out  ", 40), "spaced out");
+    EXPECT_EQ(WrapMessageLines(nullptr, 10), "");
+    // Every line of a save's long reason fits the box.
+    const std::string reason = WrapMessageLines(
+        "The save in /home/player/.local/share/Korvanta/slot0 cannot be loaded: boxer 4's "
+        "owner is 5, outside -3..0. Your current game is unchanged.",
+        72);
+    size_t start = 0;
+    for (size_t end; (end = reason.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 72u);
+    EXPECT_LE(reason.size() - start, 72u);
+    EXPECT_NE(reason.find("unchanged."), std::string::npos);
+}
