@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -136,6 +137,17 @@ SideStatistics StatisticsOf(const FightState& state, int side) {
 int Accuracy(int hits, int misses) {
     const int punches = hits + misses;
     return punches > 0 ? hits * 100 / punches : 0;
+}
+
+std::string DamageText(int side, const SideStatistics& s) {
+    char text[32];
+    if (side == OPPONENT_SIDE)
+        std::snprintf(text, sizeof text, "%.f/%.f", static_cast<double>(s.damage),
+                      static_cast<double>(s.totalDamage));
+    else
+        std::snprintf(text, sizeof text, "%d/%d", static_cast<int>(s.damage),
+                      static_cast<int>(s.totalDamage));
+    return text;
 }
 
 float ClockBarWidth(int seconds) {

@@ -4,6 +4,7 @@
  *  ring view's sprites and where they stand, and the head-up display's bars and figures. */
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "game/fight/fight_state.h"
 
@@ -91,6 +92,10 @@ struct SideStatistics {
 SideStatistics StatisticsOf(const FightState& state, int side);
 // hits * 100 / (hits + misses); 0 with no punches.
 int Accuracy(int hits, int misses);
+// The damage row, "round/total": the opponent's to the nearest point, the player's boxer's
+// cut to whole points. Both halves of a row are made the same way, so a round never shows
+// more damage than the fight so far.
+std::string DamageText(int side, const SideStatistics& s);
 
 // The round clock's bar: 1.19 pixels a second left.
 float ClockBarWidth(int seconds);

@@ -135,16 +135,12 @@ void DrawStatistics(KBitmapFont* font, int side, const SideStatistics& s) {
     DrawFramePanel(PICTURE_SLOT_WINDOW_1, x, STATS_Y, COLUMN_WIDTH, STATS_HEIGHT, t[0], t[1], t[2]);
     Colour(font, GOLD);
     font->DrawTextCentered("Stats RND/TOT", x, x + COLUMN_WIDTH, STATS_Y + 6);
-    char damage[32], accuracy[32], punches[32], hits[32], misses[32];
+    char accuracy[32], punches[32], hits[32], misses[32];
     std::snprintf(punches, sizeof punches, "%d/%d", s.hits + s.misses, s.totalHits + s.totalMisses);
     std::snprintf(hits, sizeof hits, "%d/%d", s.hits, s.totalHits);
     std::snprintf(misses, sizeof misses, "%d/%d", s.misses, s.totalMisses);
-    if (side == OPPONENT_SIDE)
-        std::snprintf(damage, sizeof damage, "%.f/%d", static_cast<double>(s.damage),
-                      static_cast<int>(s.totalDamage));
-    else
-        std::snprintf(damage, sizeof damage, "%d/%d", static_cast<int>(s.damage),
-                      static_cast<int>(s.totalDamage));
+    const std::string damageText = DamageText(side, s);
+    const char* damage = damageText.c_str();
     std::snprintf(accuracy, sizeof accuracy, "%d%%/%d%%", Accuracy(s.hits, s.misses),
                   Accuracy(s.totalHits, s.totalMisses));
     const char* const labels[5] = {"Punches", "Hits", "Misses", "Damage", "Accuracy"};

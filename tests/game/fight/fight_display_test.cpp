@@ -148,6 +148,18 @@ TEST(FightDisplay, SkillBarsAreColouredByTheirWidth) {
     EXPECT_EQ(Accuracy(3, 1), 75);
 }
 
+TEST(FightDisplay, ARoundNeverShowsMoreDamageThanTheFightSoFar) {
+    SideStatistics first{};
+    first.damage = first.totalDamage = 6.6f; // the first round
+    EXPECT_EQ(DamageText(OPPONENT_SIDE, first), "7/7");
+    EXPECT_EQ(DamageText(PLAYER_SIDE, first), "6/6");
+    SideStatistics later{};
+    later.damage = 2.5f;
+    later.totalDamage = 12.4f;
+    EXPECT_EQ(DamageText(OPPONENT_SIDE, later), "2/12"); // to the nearest, halves to even
+    EXPECT_EQ(DamageText(PLAYER_SIDE, later), "2/12");
+}
+
 TEST(FightDisplay, ClosedRoundsStatisticsStayShownUntilTheScreenLeaves) {
     MakeWorld(50, 50);
     FightState state;
