@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
 #include <set>
@@ -163,6 +164,14 @@ const char* UserDataFolder() {
 
 const char* UserDataFolderProblem() {
     return userDataFolderProblem.c_str();
+}
+
+FILE* OpenForReading(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) close(fd);
+    return file;
 }
 
 void ShowMessage(const char* caption, const char* text) {

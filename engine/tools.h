@@ -3,6 +3,7 @@
  *  message boxes and the calendar year. */
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 // Notes the folder of the running executable (from /proc/self/exe, falling back to
@@ -28,6 +29,10 @@ void NormalizeSlashes(char* text);
 const char* UserDataFolder();
 // Why UserDataFolder() is "", naming the folder and the reason; "" while it is usable.
 const char* UserDataFolderProblem();
+
+// fopen(path, "rb") that does not wait for a writer when a pipe stands in the file's place
+// (reading it then finds nothing); nullptr where fopen would give it.
+FILE* OpenForReading(const char* path);
 
 // A modal message with one OK button. Until the window layer installs a message box,
 // the message goes to standard error.

@@ -281,7 +281,7 @@ ArchiveLoad LoadArchiveBeside(const std::string& savePath, const SaveImagePieces
                               std::string& problem) {
     fightArchive = FightArchive{};
     if (savePath.empty()) return ArchiveLoad::MISSING;
-    FILE* in = std::fopen(ArchivePathBeside(savePath).c_str(), "rb");
+    FILE* in = OpenForReading(ArchivePathBeside(savePath).c_str());
     if (!in) return ArchiveLoad::MISSING;
     std::vector<uint8_t> image;
     struct stat info {};

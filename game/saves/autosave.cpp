@@ -51,7 +51,7 @@ struct AutosaveFile {
 // Reads ring place `place` whole; false, with the reason, unless it is an autosave of this
 // build whose checksum holds. The slot image inside is checked by the load itself.
 bool ReadAutosave(int place, AutosaveFile& file, std::string& problem) {
-    FILE* in = std::fopen(AutosavePath(place).c_str(), "rb");
+    FILE* in = OpenForReading(AutosavePath(place).c_str());
     if (!in) {
         problem = "there is no autosave";
         return false;
@@ -106,7 +106,7 @@ int PlaceOf(uint32_t serial, AutosaveFile& file) {
 uint32_t NewestSerial() {
     uint32_t newest = 0;
     for (int place = 0; place < AUTOSAVE_COUNT; ++place) {
-        FILE* in = std::fopen(AutosavePath(place).c_str(), "rb");
+        FILE* in = OpenForReading(AutosavePath(place).c_str());
         if (!in) continue;
         uint8_t header[IMAGE_AT];
         if (std::fread(header, 1, sizeof header, in) == sizeof header &&

@@ -71,7 +71,7 @@ void ReadPrefs() {
     prefs = Prefs{};
     const std::string path = PrefsPath();
     if (path.empty()) return;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OpenForReading(path.c_str());
     if (!file) return;
     uint8_t image[PREFS_BYTES];
     size_t got = std::fread(image, 1, sizeof image, file);
@@ -86,7 +86,7 @@ bool StoreSearchView(uint8_t view) {
     const std::string path = PrefsPath();
     if (path.empty()) return false; // no folder to keep it in: the player was told once
     std::vector<uint8_t> image = MakePrefsImage(Prefs{});
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+    if (FILE* file = OpenForReading(path.c_str())) {
         uint8_t onDisk[PREFS_BYTES];
         if (std::fread(onDisk, 1, sizeof onDisk, file) == sizeof onDisk)
             image.assign(onDisk, onDisk + PREFS_BYTES);

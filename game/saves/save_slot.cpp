@@ -273,7 +273,7 @@ bool LoadSlot(int slot) {
 void ReadSlotTitle(int slot, char (&title)[SAVE_TITLE_BYTES]) {
     std::snprintf(title, sizeof title, "Empty Savegame Slot");
     if (!IsSlot(slot) || SlotPath(slot).empty()) return;
-    FILE* file = std::fopen(SlotPath(slot).c_str(), "rb");
+    FILE* file = OpenForReading(SlotPath(slot).c_str());
     if (!file) return;
     char read[SAVE_TITLE_BYTES];
     if (std::fread(read, 1, sizeof read, file) == sizeof read) {

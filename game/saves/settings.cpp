@@ -114,7 +114,7 @@ std::string SettingsText(const Settings& s) {
 
 void ReadSettings() {
     settings = Settings{};
-    if (FILE* file = std::fopen(SettingsPath().c_str(), "rb")) {
+    if (FILE* file = OpenForReading(SettingsPath().c_str())) {
         std::vector<char> bytes(SETTINGS_MAX_BYTES + 1);
         const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);

@@ -175,3 +175,21 @@ TEST(WrapMessageLines, BreaksAtSpacesKeepsLongWordsAndOwnBreaks) {
     EXPECT_LE(reason.size() - start, 72u);
     EXPECT_NE(reason.find("unchanged."), std::string::npos);
 }
+
+TEST(OpenForReading, APipeInAFilesPlaceOpensAtOnceAndReadsNothing) {
+    TempFolder folder;
+    const std::string pipe = folder / "settings";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    FILE* file = OpenForReading(pipe.c_str());
+    ASSERT_NE(file, nullptr);
+    char byte;
+    EXPECT_EQ(std::fread(&byte, 1, 1, file), 0u);
+    std::fclose(file);
+    EXPECT_EQ(OpenForReading((folder / "missing").c_str()), nullptr);
+    FILE* plain = OpenForReading(folder.Write("prefs", "ab").c_str());
+    ASSERT_NE(plain, nullptr);
+    char bytes[3] = {};
+    EXPECT_EQ(std::fread(bytes, 1, 3, plain), 2u);
+    EXPECT_STREQ(bytes, "ab");
+    std::fclose(plain);
+}
