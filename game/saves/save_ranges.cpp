@@ -449,15 +449,13 @@ bool AllRangesHold(const World& w, const SavedFightValues* fight, bool recordsAg
     const auto fightRanges = [&w, purse = HighestPurse()](int i, auto& r) {
         FightRanges(w, i, r, purse);
     };
-    if (!recordsAgree) {
-        const auto any = [](int) { return true; };
-        return TableHolds(w.boxers, BOXER_COUNT, boxerRanges, any) &&
-               TableHolds(w.fights, FIGHT_COUNT, fightRanges, any);
-    }
     return TableHolds(w.boxers, BOXER_COUNT, boxerRanges,
-                      [&w](int i) { return BoxerAgrees(w, w.boxers[i], i); }) &&
-           TableHolds(w.fights, FIGHT_COUNT, fightRanges,
-                      [&w](int i) { return FightAgrees(w.fights[i]); });
+                      [&w, recordsAgree](int i) {
+                          return !recordsAgree || BoxerAgrees(w, w.boxers[i], i);
+                      }) &&
+           TableHolds(w.fights, FIGHT_COUNT, fightRanges, [&w, recordsAgree](int i) {
+               return !recordsAgree || FightAgrees(w.fights[i]);
+           });
 }
 
 } // namespace

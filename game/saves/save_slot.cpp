@@ -8,12 +8,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <span>
 #include <sys/stat.h>
 #include <sys/uio.h>
-#include <unistd.h>
 
 #include "engine/atomic_file.h"
 #include "engine/tools.h"
@@ -247,8 +245,8 @@ bool LoadSlot(int slot) {
     const std::string path = SlotPath(slot);
     if (path.empty()) return false; // no folder, no saves
     // Not held up by a pipe in the slot's place: only a plain file is read.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false; // an empty slot
+    FILE* file = OpenForReading(path.c_str());
+    if (!file) return false; // an empty slot
     static uint8_t image[SAVE_SLOT_BYTES];
     const bool tablesInPlace = SlotTablesMirrorFile();
     const SlotFileParts parts = PartsOfSlotFile(image, tablesInPlace);
@@ -256,9 +254,9 @@ bool LoadSlot(int slot) {
     // Kept aside before the read, which may fill the game's tables, and so that the image is
     // still in the cache when it is walked.
     const KeptWorld kept;
-    const bool loaded = ReadSlotFile(fd, parts, problem) &&
+    const bool loaded = ReadSlotFile(fileno(file), parts, problem) &&
                         WalkImageIntoGame(image, SAVE_SLOT_BYTES, tablesInPlace, problem);
-    close(fd);
+    std::fclose(file);
     if (loaded) {
         LoadArchiveOfSave(path, {parts[0], parts[1], parts[2], parts[3]});
         return true;
